@@ -1,0 +1,33 @@
+#include "config/XmlClass.h"
+
+#include <map>
+
+#include "engine/base/Log.h"
+
+namespace {
+
+std::map<std::string, XmlClass::Factory>& factories() {
+  static std::map<std::string, XmlClass::Factory> table;
+  return table;
+}
+
+}  // namespace
+
+bool XmlClass::isRecordClass(const std::string& name) {
+  return name == "PlayerInfo" || name == "BlockPos" || name == "BulletInfo" || name == "GameItem";
+}
+
+bool XmlClass::registerClass(const std::string& name, Factory factory) {
+  if (!isRecordClass(name) || !factory) {
+    engine::log("XmlClass: refused to register unknown record class '%s'", name.c_str());
+    return false;
+  }
+  factories()[name] = std::move(factory);
+  return true;
+}
+
+engine::Ref* XmlClass::createClass(const std::string& name, XmlTable* table) {
+  auto it = factories().find(name);
+  if (it == factories().end()) return nullptr;
+  return it->second(table);
+}
