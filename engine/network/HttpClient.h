@@ -1,0 +1,85 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/network/HttpRequest.h"
+#include "engine/network/HttpResponse.h"
+#include "engine/network/HttpTransfer.h"
+
+namespace engine {
+
+// Asynchronous HTTP: send() queues a request, one worker thread runs the
+// transfers in order on libcurl, and the answers wait until the main thread
+// calls dispatchResponses() (once per frame), where the handlers run. A
+// request and its callback target stay retained until its answer was handled.
+class HttpClient {
+ public:
+  static HttpClient* getInstance();
+  // Stops and joins the worker; answers not yet handled are dropped (their
+  // requests released). Runs at exit too; tests call it for a fresh client.
+  // Never from inside a response handler.
+  static void destroyInstance();
+
+  ~HttpClient();
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  // Main thread. Retains the request; its content is copied now.
+  void send(HttpRequest* request);
+
+  // Time-outs for requests sent afterwards; values below 1 s are refused,
+  // since no request may wait forever.
+  void setTimeoutForConnect(int seconds);
+  void setTimeoutForRead(int seconds);  // the whole transfer, connecting included
+  int getTimeoutForConnect() const { return connectTimeoutSeconds_; }
+  int getTimeoutForRead() const { return totalTimeoutSeconds_; }
+
+  // Main thread: runs the handlers of the answers that arrived, in the order
+  // the requests were sent. Costs one atomic load when nothing arrived.
+  // Handlers may send new requests; their answers come in a later call.
+  void dispatchResponses();
+
+  // Requests sent and not yet handled.
+  size_t pendingCount() const { return inFlight_.size(); }
+
+ private:
+  struct InFlight {
+    unsigned long id;
+    RefPtr<HttpRequest> request;
+  };
+
+  HttpClient();
+  void workerLoop();
+  RefPtr<HttpRequest> takeInFlight(unsigned long id);
+
+  static std::unique_ptr<HttpClient>& slot();
+
+  int connectTimeoutSeconds_ = 10;
+  int totalTimeoutSeconds_ = 30;
+  unsigned long nextId_ = 1;
+
+  // Main thread only: the requests in flight, in sending order.
+  std::deque<InFlight> inFlight_;
+  std::vector<HttpTransferResult> handling_;
+  bool dispatching_ = false;
+
+  std::mutex jobsMutex_;
+  std::condition_variable jobsReady_;
+  std::deque<HttpTransferSpec> jobs_;
+  std::atomic<bool> stopping_{false};
+
+  std::mutex resultsMutex_;
+  std::vector<HttpTransferResult> results_;
+  std::atomic<bool> resultsReady_{false};
+
+  std::thread worker_;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace engine {
+
+// The player's stored key/value settings.
+//
+// Format: one JSON object in "UserDefault.json" in the writable folder, keys
+// mapping to JSON booleans, integers, numbers or strings (readable by hand and
+// by nlohmann-json, which the engine links anyway). Every set rewrites the file
+// atomically. A damaged file reads as empty and is logged; it is moved aside to
+// "UserDefault.json.damaged" before the first new write, so its content is
+// never lost silently. Main thread only.
+class UserDefault {
+ public:
+  static UserDefault* getInstance();
+  // Forgets the in-memory state; the next getInstance() reads the file again.
+  static void destroyInstance();
+
+  bool getBoolForKey(const char* key, bool defaultValue = false);
+  int getIntegerForKey(const char* key, int defaultValue = 0);
+  float getFloatForKey(const char* key, float defaultValue = 0);
+  double getDoubleForKey(const char* key, double defaultValue = 0);
+  std::string getStringForKey(const char* key, const std::string& defaultValue = "");
+
+  void setBoolForKey(const char* key, bool value);
+  void setIntegerForKey(const char* key, int value);
+  void setFloatForKey(const char* key, float value);
+  void setDoubleForKey(const char* key, double value);
+  void setStringForKey(const char* key, const std::string& value);
+
+  static const char* fileName() { return "UserDefault.json"; }
+  const std::string& getFilePath() const { return filePath_; }
+
+ private:
+  UserDefault();
+  enum class Kind { Bool, Integer, Number, String };
+  void load();
+  const nlohmann::json* find(const char* key, Kind wanted);
+  void store(const char* key, nlohmann::json value);
+  bool moveDamagedFileAside();
+  void save();
+
+  std::string filePath_;
+  nlohmann::json values_ = nlohmann::json::object();
+  bool damagedFileInPlace_ = false;
+
+  static std::unique_ptr<UserDefault>& slot();
+};
+
+}  // namespace engine

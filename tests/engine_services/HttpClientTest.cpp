@@ -1,0 +1,354 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "engine/base/Log.h"
+#include "engine/network/HttpClient.h"
+
+using engine::AutoreleasePool;
+using engine::HttpClient;
+using engine::HttpRequest;
+using engine::HttpResponse;
+using engine::Ref;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// What one handler call saw; copied out because the receiver may be gone when checked.
+struct Answer {
+  bool succeed = false;
+  long code = -1;
+  std::string error, body, header, tag;
+  std::thread::id thread;
+};
+
+struct Receiver : Ref {
+  static int alive;
+  std::vector<Answer>* answers = nullptr;
+  std::function<void(HttpClient*, HttpResponse*)> alsoDo;
+  Receiver() { ++alive; }
+  ~Receiver() override { --alive; }
+  bool init(std::vector<Answer>* sink) {
+    answers = sink;
+    return true;
+  }
+  void onResponse(HttpClient* client, HttpResponse* response) {
+    Answer a;
+    a.succeed = response->isSucceed();
+    a.code = response->getResponseCode();
+    a.error = response->getErrorBuffer();
+    a.body.assign(response->getResponseData().begin(), response->getResponseData().end());
+    a.header.assign(response->getResponseHeader().begin(), response->getResponseHeader().end());
+    a.tag = response->getHttpRequest()->getTag();
+    a.thread = std::this_thread::get_id();
+    answers->push_back(a);
+    if (alsoDo) alsoDo(client, response);
+  }
+};
+int Receiver::alive = 0;
+
+// What the server was sent, recorded on its own threads.
+struct Seen {
+  std::string method, path, body, versionId, contentType, contentLength;
+  int clientPort = -1;
+  std::vector<std::string> order;
+  bool hadExpect = false;
+};
+
+// A port nothing listens on: bound once by us, then closed.
+int closedPort() {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  socklen_t length = sizeof addr;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &length);
+  ::close(fd);
+  return ntohs(addr.sin_port);
+}
+
+class HttpClientTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    HttpClient::destroyInstance();
+    server_.set_tcp_nodelay(true);
+    server_.set_keep_alive_max_count(200);
+    auto record = [this](const httplib::Request& req) {
+      std::lock_guard<std::mutex> lock(seenMutex_);
+      Seen s;
+      s.method = req.method;
+      s.path = req.path;
+      s.body = req.body;
+      s.versionId = req.get_header_value("versionid");
+      s.contentType = req.get_header_value("Content-Type");
+      s.contentLength = req.get_header_value("Content-Length");
+      s.hadExpect = req.has_header("Expect");
+      s.clientPort = req.remote_port;
+      for (size_t i = 0; i < req.get_header_value_count("X-Order"); ++i)
+        s.order.push_back(req.get_header_value("X-Order", i));
+      seen_.push_back(s);
+    };
+    server_.Post("/echo", [record](const httplib::Request& req, httplib::Response& res) {
+      record(req);
+      res.set_header("coversize", "3");
+      res.set_content("got:" + req.body, "application/octet-stream");
+    });
+    server_.Get("/hello", [record](const httplib::Request& req, httplib::Response& res) {
+      record(req);
+      res.set_content("hello", "text/plain");
+    });
+    server_.Get("/fail", [record](const httplib::Request& req, httplib::Response& res) {
+      record(req);
+      res.status = 500;
+      res.set_content("oops", "text/plain");
+    });
+    server_.Get("/slow", [this, record](const httplib::Request& req, httplib::Response& res) {
+      record(req);
+      auto until = Clock::now() + std::chrono::seconds(5);
+      while (!releaseSlow_ && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      res.set_content("late", "text/plain");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port_, 0);
+    serverThread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+
+  void TearDown() override {
+    HttpClient::destroyInstance();
+    releaseSlow_ = true;
+    server_.stop();
+    serverThread_.join();
+    AutoreleasePool::current().drain();
+    EXPECT_EQ(Receiver::alive, 0) << "every callback target is released";
+  }
+
+  std::string url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
+
+  // An autoreleased request whose answer lands in answers_.
+  HttpRequest* request(const std::string& path, HttpRequest::Type type, const std::string& tag = "") {
+    HttpRequest* r = HttpRequest::create();
+    r->setUrl(url(path));
+    r->setRequestType(type);
+    r->setTag(tag);
+    r->setResponseCallback(HttpRequest::ResponseCallback(receiver(), &Receiver::onResponse));
+    return r;
+  }
+  Receiver* receiver() { return engine::createAndInit<Receiver>(&answers_); }
+
+  // Calls dispatchResponses like the director's frame loop until `count` answers arrived.
+  bool waitForAnswers(size_t count, std::chrono::milliseconds limit = std::chrono::milliseconds(10000)) {
+    auto until = Clock::now() + limit;
+    while (answers_.size() < count && Clock::now() < until) {
+      HttpClient::getInstance()->dispatchResponses();
+      if (answers_.size() < count) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return answers_.size() >= count;
+  }
+
+  std::vector<Seen> seen() {
+    std::lock_guard<std::mutex> lock(seenMutex_);
+    return seen_;
+  }
+
+  httplib::Server server_;
+  std::thread serverThread_;
+  int port_ = 0;
+  std::atomic<bool> releaseSlow_{false};
+  std::mutex seenMutex_;
+  std::vector<Seen> seen_;
+  std::vector<Answer> answers_;
+};
+
+TEST_F(HttpClientTest, PostSendsTheHeaderLinesInOrderAndTheBody) {
+  const std::string body("\x01\x00\x02 binary\xff", 11);
+  HttpRequest* r = request("/echo", HttpRequest::Type::POST, "login");
+  r->setHeaders({"versionid:3", "X-Order: first", "X-Order: second", "Content-Type: application/octet-stream",
+                 "X-Order: third", "Expect: ", "Content-Length: " + std::to_string(body.size())});
+  r->setRequestData(body.data(), body.size());
+  HttpClient::getInstance()->send(r);
+  ASSERT_TRUE(waitForAnswers(1));
+
+  std::vector<Seen> got = seen();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].method, "POST");
+  EXPECT_EQ(got[0].body, body);
+  EXPECT_EQ(got[0].versionId, "3");
+  EXPECT_EQ(got[0].contentType, "application/octet-stream");
+  EXPECT_EQ(got[0].contentLength, "11");
+  EXPECT_EQ(got[0].order, (std::vector<std::string>{"first", "second", "third"}));
+  EXPECT_FALSE(got[0].hadExpect) << "an empty Expect line suppresses the continue exchange";
+
+  const Answer& a = answers_[0];
+  EXPECT_TRUE(a.succeed);
+  EXPECT_EQ(a.code, 200);
+  EXPECT_EQ(a.error, "");
+  EXPECT_EQ(a.body, "got:" + body);
+  EXPECT_EQ(a.tag, "login");
+  EXPECT_EQ(a.header.rfind("HTTP/1.1 200", 0), 0u) << a.header;
+  EXPECT_NE(a.header.find("coversize: 3\r\n"), std::string::npos) << a.header;
+}
+
+TEST_F(HttpClientTest, GetAndPostWithoutBodyReachTheServer) {
+  HttpClient::getInstance()->send(request("/hello", HttpRequest::Type::GET));
+  HttpRequest* empty = request("/echo", HttpRequest::Type::POST_NO_BODY);
+  empty->setRequestData("ignored", 7);  // a request without body sends none, whatever it holds
+  HttpClient::getInstance()->send(empty);
+  ASSERT_TRUE(waitForAnswers(2));
+
+  std::vector<Seen> got = seen();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].method, "GET");
+  EXPECT_EQ(got[1].method, "POST");
+  EXPECT_EQ(got[1].body, "");
+  EXPECT_EQ(got[1].contentLength, "0");
+  EXPECT_EQ(answers_[0].body, "hello");
+  EXPECT_TRUE(answers_[0].succeed);
+  EXPECT_EQ(answers_[1].body, "got:");
+}
+
+TEST_F(HttpClientTest, FailuresAreReportedWithCodeAndErrorText) {
+  HttpClient::getInstance()->setTimeoutForRead(1);
+  struct Case {
+    std::string url;
+    long code;
+    std::string errorFragment;
+    std::string body;
+  };
+  const Case cases[] = {
+      {url("/fail"), 500, "HTTP status 500", "oops"},
+      {"http://127.0.0.1:" + std::to_string(closedPort()) + "/", 0, "onnect", ""},
+      {url("/slow"), 0, "timed out", ""},
+      {"file:///etc/passwd", 0, "rotocol", ""},  // the client speaks HTTP only
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    answers_.clear();
+    HttpRequest* r = request("", HttpRequest::Type::GET);
+    r->setUrl(c.url);
+    HttpClient::getInstance()->send(r);
+    ASSERT_TRUE(waitForAnswers(1));
+    const Answer& a = answers_[0];
+    EXPECT_FALSE(a.succeed);
+    EXPECT_EQ(a.code, c.code);
+    EXPECT_NE(a.error.find(c.errorFragment), std::string::npos) << a.error;
+    EXPECT_EQ(a.body, c.body);
+  }
+}
+
+TEST_F(HttpClientTest, AnswersAreHandledOnlyInsideDispatchOnTheCallingThread) {
+  HttpClient::getInstance()->send(request("/hello", HttpRequest::Type::GET));
+  auto until = Clock::now() + std::chrono::seconds(5);
+  while (seen().empty() && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the answer is back by now, waiting
+  EXPECT_TRUE(answers_.empty()) << "no handler may run outside dispatchResponses";
+  EXPECT_EQ(HttpClient::getInstance()->pendingCount(), 1u);
+
+  HttpClient::getInstance()->dispatchResponses();
+  ASSERT_EQ(answers_.size(), 1u);
+  EXPECT_EQ(answers_[0].thread, std::this_thread::get_id());
+  EXPECT_EQ(HttpClient::getInstance()->pendingCount(), 0u);
+}
+
+TEST_F(HttpClientTest, RequestAndTargetAreRetainedUntilTheAnswerWasHandled) {
+  HttpRequest* r = request("/hello", HttpRequest::Type::GET);
+  r->retain();  // only to observe its count; the client must hold its own reference
+  HttpClient::getInstance()->send(r);
+  AutoreleasePool::current().drain();  // a frame ends: only the client and the callback hold them
+  EXPECT_EQ(Receiver::alive, 1);
+  EXPECT_EQ(r->getReferenceCount(), 2u);
+
+  ASSERT_TRUE(waitForAnswers(1));
+  EXPECT_EQ(Receiver::alive, 0) << "the target is let go once handled";
+  EXPECT_EQ(r->getReferenceCount(), 1u);
+  r->release();
+}
+
+TEST_F(HttpClientTest, HandlersMaySendAndAnswersKeepTheSendingOrder) {
+  Receiver* chained = receiver();
+  chained->alsoDo = [this](HttpClient* client, HttpResponse* response) {
+    if (response->getHttpRequest()->getTag() == "first")
+      client->send(request("/hello", HttpRequest::Type::GET, "from-handler"));
+  };
+  HttpRequest* first = request("/hello", HttpRequest::Type::GET, "first");
+  first->setResponseCallback(HttpRequest::ResponseCallback(chained, &Receiver::onResponse));
+  HttpClient::getInstance()->send(first);
+  for (const char* tag : {"second", "third", "fourth"})
+    HttpClient::getInstance()->send(request("/hello", HttpRequest::Type::GET, tag));
+
+  ASSERT_TRUE(waitForAnswers(5));
+  std::vector<std::string> tags;
+  for (const auto& a : answers_) tags.push_back(a.tag);
+  EXPECT_EQ(tags, (std::vector<std::string>{"first", "second", "third", "fourth", "from-handler"}));
+}
+
+TEST_F(HttpClientTest, SequentialRequestsDoNotWaitForDelayedAcknowledgements) {
+  // Keep-alive and TCP_NODELAY: on loopback a round trip takes well under a
+  // millisecond, while one stalled by Nagle's algorithm against a delayed ACK
+  // takes about 40 ms. Large bodies go out in several writes, which is where
+  // that stall shows.
+  const std::string small(300, 's'), large(100000, 'L');
+  for (int i = 0; i < 50; ++i) {
+    const std::string& body = i % 2 ? large : small;
+    HttpRequest* r = request("/echo", HttpRequest::Type::POST, std::to_string(i));
+    r->setHeaders({"Content-Type: application/octet-stream", "Expect: "});
+    r->setRequestData(body.data(), body.size());
+    auto start = Clock::now();
+    HttpClient::getInstance()->send(r);
+    ASSERT_TRUE(waitForAnswers(i + 1));
+    auto took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+    EXPECT_LT(took.count(), 40000) << "request " << i << " (" << body.size() << " bytes) took "
+                                   << took.count() << " us";
+    ASSERT_TRUE(answers_.back().succeed) << answers_.back().error;
+    AutoreleasePool::current().drain();
+  }
+  std::vector<Seen> got = seen();
+  ASSERT_EQ(got.size(), 50u);
+  for (const Seen& s : got) EXPECT_EQ(s.clientPort, got[0].clientPort) << "one kept-alive connection";
+}
+
+TEST_F(HttpClientTest, ShutdownStopsTheWorkerAndDropsUnansweredRequests) {
+  HttpClient::getInstance()->send(request("/slow", HttpRequest::Type::GET));
+  HttpClient::getInstance()->send(request("/hello", HttpRequest::Type::GET));
+  AutoreleasePool::current().drain();
+  auto until = Clock::now() + std::chrono::seconds(5);
+  while (seen().empty() && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_EQ(Receiver::alive, 2);
+
+  auto start = Clock::now();
+  HttpClient::destroyInstance();
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(3)) << "the transfer under way is abandoned";
+  EXPECT_EQ(Receiver::alive, 0) << "dropped requests release their targets";
+  EXPECT_TRUE(answers_.empty());
+
+  // A fresh client works after the old one was torn down.
+  HttpClient::getInstance()->send(request("/hello", HttpRequest::Type::GET));
+  releaseSlow_ = true;
+  ASSERT_TRUE(waitForAnswers(1));
+  EXPECT_TRUE(answers_[0].succeed);
+}
+
+TEST_F(HttpClientTest, TimeOutsBelowOneSecondAreRefused) {
+  HttpClient* client = HttpClient::getInstance();
+  client->setTimeoutForConnect(4);
+  client->setTimeoutForRead(9);
+  engine::LogCapture log;
+  client->setTimeoutForConnect(0);
+  client->setTimeoutForRead(-1);
+  EXPECT_TRUE(log.contains("refused"));
+  EXPECT_EQ(client->getTimeoutForConnect(), 4);
+  EXPECT_EQ(client->getTimeoutForRead(), 9);
+}
+
+}  // namespace
