@@ -1,0 +1,177 @@
+#include "engine/2d/SystemFont.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/2d/BitmapFont.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+namespace engine {
+
+namespace {
+const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/";
+
+std::string lowercase(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+bool endsWith(const std::string& s, const std::string& suffix) {
+  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+void appendUtf8(std::string& out, uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// Ideographs and kana break anywhere; Latin text only at spaces.
+bool breaksAnywhere(uint32_t cp) { return cp >= 0x2E80; }
+}  // namespace
+
+SystemFont* SystemFont::getInstance() {
+  static SystemFont instance;
+  return &instance;
+}
+
+SystemFont::SystemFont() {
+  ready_ = TTF_WasInit() || TTF_Init() == 0;
+  if (!ready_) engine::log("SystemFont: the TrueType library did not start: %s", TTF_GetError());
+}
+
+SystemFont::~SystemFont() {
+  // Faces are left to the process exit: the library may already be shut down
+  // by another owner, and closing a face after TTF_Quit is undefined.
+}
+
+std::string SystemFont::fontFileFor(const std::string& name) const {
+  if (endsWith(lowercase(name), ".ttf")) {
+    std::string packaged = FileUtils::getInstance()->fullPathForFilename(name);
+    if (!packaged.empty()) return packaged;
+  }
+  static const std::unordered_map<std::string, std::string> faces = {
+      {"verdana-bold", "DejaVuSans-Bold.ttf"},
+      {"verdana", "DejaVuSans.ttf"},
+      {"helvetica", "DejaVuSans.ttf"},
+      {"helvetica-bold", "DejaVuSans-Bold.ttf"},
+      {"arial", "DejaVuSans.ttf"},
+      {"arial-boldmt", "DejaVuSans-Bold.ttf"},
+      {"arial bold", "DejaVuSans-Bold.ttf"},
+      {"marker felt", "DejaVuSansCondensed-Bold.ttf"},
+      {"markerfelt-thin", "DejaVuSansCondensed.ttf"},
+      {"courier", "DejaVuSansMono.ttf"},
+      {"times new roman", "DejaVuSerif.ttf"},
+  };
+  auto it = faces.find(lowercase(name));
+  return std::string(kDejaVu) + (it == faces.end() ? "DejaVuSans.ttf" : it->second);
+}
+
+TTF_Font* SystemFont::font(const std::string& name, int size) {
+  if (!ready_) return nullptr;
+  size = std::max(1, size);
+  std::string file = fontFileFor(name);
+  auto key = std::make_pair(file, size);
+  auto it = faces_.find(key);
+  if (it != faces_.end()) return it->second;
+  TTF_Font* face = TTF_OpenFont(file.c_str(), size);
+  if (!face) {
+    engine::log("SystemFont: cannot open \"%s\" for \"%s\": %s", file.c_str(), name.c_str(), TTF_GetError());
+    std::string fallback = std::string(kDejaVu) + "DejaVuSans.ttf";
+    if (file != fallback) face = TTF_OpenFont(fallback.c_str(), size);
+  }
+  faces_[key] = face;  // a failure is remembered too: logged once
+  return face;
+}
+
+float SystemFont::measure(TTF_Font* face, const std::string& text) const {
+  if (!face || text.empty()) return 0;
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(face, text.c_str(), &w, &h) != 0) return 0;
+  return static_cast<float>(w);
+}
+
+float SystemFont::lineWidth(const std::string& line, const std::string& name, int size) {
+  return measure(font(name, size), line);
+}
+
+SystemFont::Layout SystemFont::layout(const std::string& text, const std::string& name, int size,
+                                      float maxWidth) {
+  Layout result;
+  TTF_Font* face = font(name, size);
+  result.lineHeight = face ? static_cast<float>(TTF_FontLineSkip(face)) : static_cast<float>(size);
+
+  auto pushLine = [&](std::string line) {
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    result.lineWidths.push_back(measure(face, line));
+    result.lines.push_back(std::move(line));
+  };
+
+  std::vector<uint32_t> points = BitmapFont::decodeUtf8(text);
+  std::string line;
+  std::string lineAtBreak;  // the line up to the last break opportunity
+  size_t breakIndex = 0;    // first code point after that opportunity
+  bool haveBreak = false;
+  for (size_t i = 0; i < points.size(); ++i) {
+    uint32_t cp = points[i];
+    if (cp == '\n') {
+      pushLine(line);
+      line.clear();
+      haveBreak = false;
+      continue;
+    }
+    if (line.empty() && cp == ' ' && maxWidth > 0 && !result.lines.empty())
+      continue;  // no leading blank after a wrap
+    std::string candidate = line;
+    appendUtf8(candidate, cp);
+    if (maxWidth > 0 && !line.empty() && cp != ' ' && measure(face, candidate) > maxWidth) {
+      if (haveBreak && breakIndex <= i) {
+        pushLine(lineAtBreak);
+        line.clear();
+        haveBreak = false;
+        i = breakIndex - 1;  // re-read the words after the break
+        continue;
+      }
+      pushLine(line);
+      line.clear();
+      haveBreak = false;
+      --i;
+      continue;
+    }
+    line = std::move(candidate);
+    if (cp == ' ' || breaksAnywhere(cp)) {
+      lineAtBreak = line;
+      breakIndex = i + 1;
+      haveBreak = true;
+    } else if (i + 1 < points.size() && breaksAnywhere(points[i + 1])) {
+      lineAtBreak = line;
+      breakIndex = i + 1;
+      haveBreak = true;
+    }
+  }
+  pushLine(line);
+
+  float widest = 0;
+  for (float w : result.lineWidths) widest = std::max(widest, w);
+  result.size = Size(std::ceil(widest), result.lineHeight * static_cast<float>(result.lines.size()));
+  return result;
+}
+
+}  // namespace engine
