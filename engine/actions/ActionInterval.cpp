@@ -66,7 +66,7 @@ bool MoveBy::init(float duration, const Vec2& delta) {
 
 void MoveBy::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
-  start_ = previous_ = target->getPosition();
+  start_ = previous_ = origin_ = target->getPosition();
 }
 
 void MoveBy::update(float t) {
@@ -74,7 +74,7 @@ void MoveBy::update(float t) {
   // Another action moving the same node shifts our path along with it.
   Vec2 current = target_->getPosition();
   start_ += current - previous_;
-  Vec2 next = start_ + delta_ * t;
+  Vec2 next = (t >= 1.0f && exactEnd_ && start_ == origin_) ? *exactEnd_ : start_ + delta_ * t;
   target_->setPosition(next);
   previous_ = next;
 }
@@ -87,6 +87,7 @@ MoveTo* MoveTo::create(float duration, const Vec2& position) { return make<MoveT
 bool MoveTo::init(float duration, const Vec2& position) {
   initWithDuration(duration);
   end_ = position;
+  exactEnd_ = &end_;
   return true;
 }
 
@@ -116,7 +117,7 @@ bool BezierBy::init(float duration, const BezierConfig& config) {
 
 void BezierBy::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
-  start_ = previous_ = target->getPosition();
+  start_ = previous_ = origin_ = target->getPosition();
 }
 
 void BezierBy::update(float t) {
@@ -125,7 +126,7 @@ void BezierBy::update(float t) {
   float y = bezierAt(0, config_.controlPoint1.y, config_.controlPoint2.y, config_.endPosition.y, t);
   Vec2 current = target_->getPosition();
   start_ += current - previous_;
-  Vec2 next = start_ + Vec2(x, y);
+  Vec2 next = (t >= 1.0f && exactEnd_ && start_ == origin_) ? *exactEnd_ : start_ + Vec2(x, y);
   target_->setPosition(next);
   previous_ = next;
 }
@@ -137,6 +138,7 @@ BezierTo* BezierTo::create(float duration, const BezierConfig& config) { return 
 bool BezierTo::init(float duration, const BezierConfig& config) {
   BezierBy::init(duration, config);
   absolute_ = config;
+  exactEnd_ = &absolute_.endPosition;
   return true;
 }
 
@@ -472,7 +474,7 @@ void Sequence::update(float t) {
       continue;
     }
     const float d = end - start;
-    a->update(d > 0 ? (time - start) / d : 1.0f);
+    a->update(d > 0 ? std::max(0.0f, (time - start) / d) : 1.0f);
     break;
   }
 }

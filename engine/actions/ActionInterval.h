@@ -24,6 +24,7 @@ class ActionInterval : public FiniteTimeAction {
 
 class MoveBy : public ActionInterval {
  public:
+  // Absolute moves land exactly on their end unless another action shifted the path.
   static MoveBy* create(float duration, const Vec2& delta);
   bool init(float duration, const Vec2& delta);
   void startWithTarget(Node* target) override;
@@ -32,7 +33,8 @@ class MoveBy : public ActionInterval {
   MoveBy* reverse() const override;
 
  protected:
-  Vec2 delta_, start_, previous_;
+  Vec2 delta_, start_, previous_, origin_;
+  const Vec2* exactEnd_ = nullptr;
 };
 
 class MoveTo : public MoveBy {
@@ -61,7 +63,8 @@ class BezierBy : public ActionInterval {
 
  protected:
   BezierConfig config_;
-  Vec2 start_, previous_;
+  Vec2 start_, previous_, origin_;
+  const Vec2* exactEnd_ = nullptr;
 };
 
 // Cubic Bezier path in absolute coordinates.
