@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <iostream>
 #include <mutex>
 #include <thread>
 
@@ -101,6 +105,10 @@ class HttpClientTest : public ::testing::Test {
       record(req);
       res.set_header("coversize", "3");
       res.set_content("got:" + req.body, "application/octet-stream");
+    });
+    server_.Post("/sink", [record](const httplib::Request& req, httplib::Response& res) {
+      record(req);
+      res.set_content(std::to_string(req.body.size()), "text/plain");
     });
     server_.Get("/hello", [record](const httplib::Request& req, httplib::Response& res) {
       record(req);
@@ -198,6 +206,19 @@ TEST_F(HttpClientTest, PostSendsTheHeaderLinesInOrderAndTheBody) {
   EXPECT_EQ(a.tag, "login");
   EXPECT_EQ(a.header.rfind("HTTP/1.1 200", 0), 0u) << a.header;
   EXPECT_NE(a.header.find("coversize: 3\r\n"), std::string::npos) << a.header;
+}
+
+TEST_F(HttpClientTest, LargeBodiesGoOutWithoutWaitingForContinue) {
+  // Past 1 MiB libcurl would first ask the server for "100 Continue".
+  const std::string body(1200 * 1024, 'L');
+  HttpRequest* r = request("/sink", HttpRequest::Type::POST);
+  r->setHeaders({"Content-Type: application/octet-stream"});
+  r->setRequestData(body.data(), body.size());
+  HttpClient::getInstance()->send(r);
+  ASSERT_TRUE(waitForAnswers(1));
+  EXPECT_EQ(answers_[0].body, std::to_string(body.size()));
+  ASSERT_EQ(seen().size(), 1u);
+  EXPECT_FALSE(seen()[0].hadExpect);
 }
 
 TEST_F(HttpClientTest, GetAndPostWithoutBodyReachTheServer) {
@@ -299,10 +320,11 @@ TEST_F(HttpClientTest, SequentialRequestsDoNotWaitForDelayedAcknowledgements) {
   // takes about 40 ms. Large bodies go out in several writes, which is where
   // that stall shows.
   const std::string small(300, 's'), large(100000, 'L');
+  std::chrono::microseconds slowest{0};
   for (int i = 0; i < 50; ++i) {
     const std::string& body = i % 2 ? large : small;
-    HttpRequest* r = request("/echo", HttpRequest::Type::POST, std::to_string(i));
-    r->setHeaders({"Content-Type: application/octet-stream", "Expect: "});
+    HttpRequest* r = request("/sink", HttpRequest::Type::POST, std::to_string(i));
+    r->setHeaders({"Content-Type: application/octet-stream"});
     r->setRequestData(body.data(), body.size());
     auto start = Clock::now();
     HttpClient::getInstance()->send(r);
@@ -311,8 +333,11 @@ TEST_F(HttpClientTest, SequentialRequestsDoNotWaitForDelayedAcknowledgements) {
     EXPECT_LT(took.count(), 40000) << "request " << i << " (" << body.size() << " bytes) took "
                                    << took.count() << " us";
     ASSERT_TRUE(answers_.back().succeed) << answers_.back().error;
+    EXPECT_EQ(answers_.back().body, std::to_string(body.size()));
+    slowest = std::max(slowest, took);
     AutoreleasePool::current().drain();
   }
+  std::cout << "slowest of 50 round trips: " << slowest.count() << " us\n";
   std::vector<Seen> got = seen();
   ASSERT_EQ(got.size(), 50u);
   for (const Seen& s : got) EXPECT_EQ(s.clientPort, got[0].clientPort) << "one kept-alive connection";
@@ -337,6 +362,55 @@ TEST_F(HttpClientTest, ShutdownStopsTheWorkerAndDropsUnansweredRequests) {
   releaseSlow_ = true;
   ASSERT_TRUE(waitForAnswers(1));
   EXPECT_TRUE(answers_[0].succeed);
+}
+
+// A self-signed certificate made on the spot, for a server no one should trust.
+struct SelfSignedCertificate {
+  EVP_PKEY* key = EVP_EC_gen("P-256");
+  X509* cert = X509_new();
+  SelfSignedCertificate() {
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), 0);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
+    X509_set_issuer_name(cert, name);
+    X509_sign(cert, key, EVP_sha256());
+  }
+  ~SelfSignedCertificate() {
+    X509_free(cert);
+    EVP_PKEY_free(key);
+  }
+};
+
+TEST_F(HttpClientTest, HttpsRefusesAServerWhoseCertificateIsNotTrusted) {
+  SelfSignedCertificate certificate;
+  httplib::SSLServer tls(certificate.cert, certificate.key);
+  ASSERT_TRUE(tls.is_valid());
+  std::atomic<int> served{0};
+  tls.Get("/secret", [&](const httplib::Request&, httplib::Response& res) {
+    ++served;
+    res.set_content("secret", "text/plain");
+  });
+  int port = tls.bind_to_any_port("127.0.0.1");
+  std::thread tlsThread([&] { tls.listen_after_bind(); });
+  while (!tls.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+  HttpRequest* r = request("", HttpRequest::Type::GET);
+  r->setUrl("https://127.0.0.1:" + std::to_string(port) + "/secret");
+  HttpClient::getInstance()->send(r);
+  bool answered = waitForAnswers(1);
+  tls.stop();
+  tlsThread.join();
+
+  ASSERT_TRUE(answered);
+  EXPECT_FALSE(answers_[0].succeed);
+  EXPECT_EQ(answers_[0].code, 0);
+  EXPECT_NE(answers_[0].error.find("certificate"), std::string::npos) << answers_[0].error;
+  EXPECT_EQ(answers_[0].body, "");
+  EXPECT_EQ(served, 0) << "nothing may be sent to an unverified peer";
 }
 
 TEST_F(HttpClientTest, TimeOutsBelowOneSecondAreRefused) {
