@@ -10,6 +10,13 @@ NotificationCenter* NotificationCenter::getInstance() {
   return &instance;
 }
 
+NotificationCenter::~NotificationCenter() {
+  // Targets released here may remove themselves in their destructors; they
+  // must find an intact (empty) list rather than one being torn down.
+  std::vector<Observer> dying;
+  dying.swap(observers_);
+}
+
 void NotificationCenter::addObserverFunction(Ref* target, std::function<void(Ref*)> call,
                                              const std::string& name) {
   if (hasObserver(target, name)) return;

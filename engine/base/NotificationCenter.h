@@ -19,6 +19,7 @@ namespace engine {
 class NotificationCenter {
  public:
   static NotificationCenter* getInstance();
+  ~NotificationCenter();
 
   // One registration per (target, name); a second one is ignored.
   template <class T, class Base = T>

@@ -85,6 +85,8 @@ void HttpClient::send(HttpRequest* request) {
   jobsReady_.notify_one();
 }
 
+// The worker only moves plain data between the queues: it never touches a
+// Ref (their counts are not atomic) and never logs (the sink is the main thread's).
 void HttpClient::workerLoop() {
   CurlTransport transport(stopping_);
   for (;;) {
