@@ -62,6 +62,12 @@ Vec2 Director::convertScreenToDesign(const Vec2& pixel) const {
   return Vec2((pixel.x - left) / scaleX_, designSize_.height - (pixel.y - top) / scaleY_);
 }
 
+void Director::removePostUpdateHook(int id) {
+  postUpdateHooks_.erase(std::remove_if(postUpdateHooks_.begin(), postUpdateHooks_.end(),
+                                        [id](const auto& h) { return h.first == id; }),
+                         postUpdateHooks_.end());
+}
+
 void Director::pause() { paused_ = true; }
 void Director::resume() { paused_ = false; }
 
@@ -79,7 +85,7 @@ void Director::mainLoop(float dt) {
     actionManager_->update(dt);
     scheduler_->update(dt);
   }
-  for (size_t i = 0; i < postUpdateHooks_.size(); ++i) postUpdateHooks_[i]();
+  for (size_t i = 0; i < postUpdateHooks_.size(); ++i) postUpdateHooks_[i].second();
   if (nextScene_) setNextScene();
   if (renderer_) {
     renderer_->beginFrame(designSize_, clearColor_);

@@ -62,7 +62,11 @@ class Director {
 
   // Runs every frame after the scheduled callbacks (the HTTP client delivers
   // its answers from here, on the main thread).
-  void addPostUpdateHook(std::function<void()> hook) { postUpdateHooks_.push_back(std::move(hook)); }
+  int addPostUpdateHook(std::function<void()> hook) {
+    postUpdateHooks_.emplace_back(nextHookId_, std::move(hook));
+    return nextHookId_++;
+  }
+  void removePostUpdateHook(int id);
 
   void setRenderer(std::unique_ptr<Renderer> renderer);
   Renderer* getRenderer() const { return renderer_.get(); }
@@ -95,7 +99,8 @@ class Director {
   std::unique_ptr<TouchDispatcher> touchDispatcher_;
   std::unique_ptr<KeypadDispatcher> keypadDispatcher_;
   std::unique_ptr<Renderer> renderer_;
-  std::vector<std::function<void()>> postUpdateHooks_;
+  std::vector<std::pair<int, std::function<void()>>> postUpdateHooks_;
+  int nextHookId_ = 1;
 
   std::vector<RefPtr<Scene>> sceneStack_;
   RefPtr<Scene> runningScene_;

@@ -88,7 +88,9 @@ TEST_F(DirectorTest, StoppedAnimationRunsNoFrames) {
 
 TEST_F(DirectorTest, PostUpdateHooksRunEveryFrame) {
   int calls = 0;
-  director->addPostUpdateHook([&calls] { ++calls; });
+  int id = director->addPostUpdateHook([&calls] { ++calls; });
   host.step(3);
+  director->removePostUpdateHook(id);
+  host.step(1);
   EXPECT_EQ(calls, 3);
 }

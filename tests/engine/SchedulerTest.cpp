@@ -26,11 +26,13 @@ struct Ticker : Node {
     if (shared) shared->push_back(name);
   }
   void tick(float) { fired.push_back(Director::getInstance()->getTotalFrames()); }
+  int later = 0;
   void other(float) {}
+  void countLater(float) { ++later; }
   void selfRemoving(float) {
-    fired.push_back(0);
+    ++updates;
     unschedule(&Ticker::selfRemoving);
-    schedule(&Ticker::tick);  // added during a tick: runs from the next one
+    schedule(&Ticker::countLater);  // added during a tick: runs from the next one
   }
 };
 }  // namespace
@@ -85,11 +87,13 @@ TEST_F(SchedulerTest, OnceAndUnscheduleFromInsideATick) {
   t->scheduleOnce(&Ticker::tick, 0.1f);
   t->schedule(&Ticker::selfRemoving);
   host.step(1);
-  EXPECT_EQ(t->fired, std::vector<unsigned long>{0});
+  EXPECT_EQ(t->updates, 1);
+  EXPECT_EQ(t->later, 0);
   EXPECT_FALSE(t->isScheduled(&Ticker::selfRemoving));
-  EXPECT_TRUE(t->isScheduled(&Ticker::tick));
   host.step(20);
-  EXPECT_EQ(t->fired.size(), 21u);  // once-off plus one per frame from frame 2
+  EXPECT_EQ(t->later, 20);
+  EXPECT_EQ(t->fired.size(), 1u);
+  EXPECT_FALSE(t->isScheduled(&Ticker::tick));
 }
 
 TEST_F(SchedulerTest, CallbacksStopOffTheSceneAndResumeOnReturn) {
