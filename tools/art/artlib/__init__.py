@@ -1,0 +1,1 @@
+"""Building blocks of the asset generator: drawing, atlases, fonts, armatures, particles, audio."""
