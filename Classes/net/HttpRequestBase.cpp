@@ -1,0 +1,85 @@
+#include "net/HttpRequestBase.h"
+
+#include <vector>
+
+#include "account/UserData.h"
+#include "app/ChannelName.h"
+#include "config/TextLoader.h"
+#include "engine/base/Log.h"
+#include "net/DeploySettings.h"
+#include "net/MessageEnvelope.h"
+
+void HttpRequestBase::onHttpRequest(engine::Ref*, HttpHandler) {}
+
+void HttpRequestBase::onHttpResponse(engine::HttpClient*, engine::HttpResponse*) {}
+
+std::string HttpRequestBase::getBaseUrl() {
+  std::string base = DeploySettings::shareDeploySettings()->getString(kBaseUrlSetting);
+  if (base.empty()) {
+    engine::log("transport: setting \"%s\" of \"%s\" is missing; requests cannot reach the server",
+                kBaseUrlSetting, DeploySettings::kFileName);
+    return base;
+  }
+  if (base.back() != '/') base += '/';
+  return base;
+}
+
+void HttpRequestBase::sendHttpRequest(const std::string& action, const google::protobuf::MessageLite* message,
+                                      engine::Ref* target, HttpHandler handler) {
+  engine::HttpRequest* request = engine::HttpRequest::create();
+  request->setUrl(getBaseUrl() + action + ".action");
+  request->setRequestType(engine::HttpRequest::Type::POST);
+
+  std::vector<std::string> headers = {
+      "versionid:" + std::to_string(getVersionID()),
+      "versionnumber:" + TextLoader::shareTextLoader()->getString("game_version"),
+      "weiboid:" + std::to_string(UserData::shareUserData()->getUserId32()),
+      "Content-Type: application/octet-stream",
+      // No continue-before-body round trip.
+      "Expect: ",
+  };
+  if (target && handler) request->setResponseCallback(engine::HttpRequest::ResponseCallback(target, handler));
+
+  if (message) {
+    engine::log("SerializeToString start..");
+    MessageEnvelope::Sealed sealed = MessageEnvelope::seal(*message);
+    engine::log("SerializeToString finish");
+    if (!sealed.enciphered) {
+      // Nothing may leave unenciphered. Without a URL the client fails the
+      // request, so the handler still runs and shows the connection-failure text.
+      engine::log("transport: \"%s\" not sent: no cipher key", action.c_str());
+      request->setUrl("");
+    }
+    headers.push_back("coversize:" + std::to_string(sealed.padding));
+    headers.push_back("Content-Length: " + std::to_string(sealed.body.size()));
+    if (sealed.body.empty()) {
+      request->setRequestType(engine::HttpRequest::Type::POST_NO_BODY);
+    } else {
+      request->setRequestData(sealed.body.data(), sealed.body.size());
+    }
+  } else {
+    request->setRequestType(engine::HttpRequest::Type::POST_NO_BODY);
+  }
+  request->setHeaders(headers);
+  // The client holds its own reference; the autorelease pool drops this one.
+  engine::HttpClient::getInstance()->send(request);
+}
+
+bool HttpRequestBase::readHttpResponse(google::protobuf::MessageLite* message,
+                                       engine::HttpResponse* response) {
+  if (!response) return false;
+  engine::HttpRequest* request = response->getHttpRequest();
+  if (request && !request->getTag().empty()) engine::log("%s completed", request->getTag().c_str());
+  engine::log("response code: %d", static_cast<int>(response->getResponseCode()));
+  if (!response->isSucceed()) {
+    engine::log("response failed");
+    engine::log("error buffer: %s", response->getErrorBuffer().c_str());
+    errorText_ = TextLoader::shareTextLoader()->getString("connect_error");
+    return false;
+  }
+  const std::vector<char>& body = response->getResponseData();
+  const std::vector<char>& header = response->getResponseHeader();
+  const int padding = MessageEnvelope::paddingFromHeaders(std::string(header.begin(), header.end()));
+  if (message) MessageEnvelope::open(body.data(), body.size(), padding, *message);
+  return true;
+}
