@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/network/CurlTransport.h"
 
@@ -23,9 +24,12 @@ void HttpClient::destroyInstance() { slot().reset(); }
 HttpClient::HttpClient() {
   curl_global_init(CURL_GLOBAL_DEFAULT);
   worker_ = std::thread([this] { workerLoop(); });
+  // Answers reach their handlers inside the frame loop, on the main thread.
+  frameHookId_ = Director::getInstance()->addPostUpdateHook([this] { dispatchResponses(); });
 }
 
 HttpClient::~HttpClient() {
+  Director::getInstance()->removePostUpdateHook(frameHookId_);
   {
     std::lock_guard<std::mutex> lock(jobsMutex_);
     stopping_ = true;  // also aborts the transfer under way

@@ -60,6 +60,7 @@ class HttpClient {
   RefPtr<HttpRequest> takeInFlight(unsigned long id);
 
   static std::unique_ptr<HttpClient>& slot();
+  int frameHookId_ = 0;
 
   int connectTimeoutSeconds_ = 10;
   int totalTimeoutSeconds_ = 30;

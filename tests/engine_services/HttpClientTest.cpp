@@ -14,7 +14,9 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/Director.h"
 #include "engine/network/HttpClient.h"
 
 using engine::AutoreleasePool;
@@ -280,6 +282,18 @@ TEST_F(HttpClientTest, AnswersAreHandledOnlyInsideDispatchOnTheCallingThread) {
   ASSERT_EQ(answers_.size(), 1u);
   EXPECT_EQ(answers_[0].thread, std::this_thread::get_id());
   EXPECT_EQ(HttpClient::getInstance()->pendingCount(), 0u);
+}
+
+TEST_F(HttpClientTest, TheDirectorsFrameLoopDeliversAnswers) {
+  Director::getInstance()->reset();
+  HttpClient::getInstance()->send(request("/hello", HttpRequest::Type::GET));
+  auto until = Clock::now() + std::chrono::seconds(5);
+  while (answers_.empty() && Clock::now() < until) {
+    Director::getInstance()->mainLoop(1.0f / 60);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_EQ(answers_.size(), 1u);
+  EXPECT_EQ(answers_[0].body, "hello");
 }
 
 TEST_F(HttpClientTest, RequestAndTargetAreRetainedUntilTheAnswerWasHandled) {
