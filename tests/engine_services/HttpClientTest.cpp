@@ -16,7 +16,6 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/base/Director.h"
 #include "engine/network/HttpClient.h"
 
 using engine::AutoreleasePool;
