@@ -6,16 +6,18 @@
 #include <filesystem>
 #include <string>
 
+#include "EngineTest.h"
 #include "engine/2d/BitmapFont.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Director.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/textures/TextureCache.h"
+#include "engine/ui/LayoutLoader.h"
 
 // Runs each test against the visual fixtures, with empty caches, a fresh
 // director and a private writable folder.
-class VisualTest : public ::testing::Test {
+class VisualTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     auto* files = engine::FileUtils::getInstance();
@@ -29,11 +31,11 @@ class VisualTest : public ::testing::Test {
     std::filesystem::create_directories(writable_);
     files->setWritablePath(writable_.string());
     resetCaches();
-    engine::Director::getInstance()->reset();
+    EngineTest::SetUp();
   }
 
   void TearDown() override {
-    engine::Director::getInstance()->reset();
+    EngineTest::TearDown();
     resetCaches();
     auto* files = engine::FileUtils::getInstance();
     files->setResourceRoot(previousRoot_);
@@ -47,6 +49,7 @@ class VisualTest : public ::testing::Test {
     engine::SpriteFrameCache::destroyInstance();
     engine::TextureCache::destroyInstance();
     engine::BitmapFont::purgeCache();
+    engine::ui::LayoutLoader::purgeCache();
   }
 
   std::filesystem::path writable_;
