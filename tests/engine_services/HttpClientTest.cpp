@@ -284,11 +284,11 @@ TEST_F(HttpClientTest, AnswersAreHandledOnlyInsideDispatchOnTheCallingThread) {
 }
 
 TEST_F(HttpClientTest, TheDirectorsFrameLoopDeliversAnswers) {
-  Director::getInstance()->reset();
+  engine::Director::getInstance()->reset();
   HttpClient::getInstance()->send(request("/hello", HttpRequest::Type::GET));
   auto until = Clock::now() + std::chrono::seconds(5);
   while (answers_.empty() && Clock::now() < until) {
-    Director::getInstance()->mainLoop(1.0f / 60);
+    engine::Director::getInstance()->mainLoop(1.0f / 60);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ASSERT_EQ(answers_.size(), 1u);
