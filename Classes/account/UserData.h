@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "account/Friend.h"
 
 // The signed-in player's account as the server last described it.
 class UserData {
@@ -15,6 +18,9 @@ class UserData {
 
   // All 64 bits as the server sent them.
   int64_t userId = 0;
+
+  // The friends shown in the ranking, in list order.
+  std::vector<engine::RefPtr<Friend>> friendList;
 
  private:
   UserData() = default;

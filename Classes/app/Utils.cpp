@@ -6,6 +6,9 @@
 #include "engine/2d/Node.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/textures/TextureCache.h"
 
 float Utils::randomUnit() { return static_cast<float>(lrand48()) / 2147483648.0f; }
 
@@ -91,4 +94,15 @@ engine::Size Utils::getScaleSize(int w, int h) {
   const double width = w, height = h;
   if (width / height > 0.5625) return engine::Size(static_cast<float>((height * 720) / (width * 1280)), 1);
   return engine::Size(1, static_cast<float>((width * 1280) / (height * 720)));
+}
+
+void Utils::loadArmature(const char* picture, const char* plist, const char* description) {
+  // The engine has no armature data manager yet: until it does, only report
+  // what the package lacks, so a missing effect is visible in the log.
+  auto* files = engine::FileUtils::getInstance();
+  for (const char* name : {picture, plist, description}) {
+    if (name && !files->isFileExist(name) && !engine::TextureCache::resolvePicturePath(name).size()) {
+      engine::log("Utils: armature file %s is missing", name);
+    }
+  }
 }

@@ -38,6 +38,9 @@ class Utils {
   // The endless "breathing" that draws attention, or none during a press.
   static engine::Action* getMenuButtonActiveAction(engine::Node* widget);
 
+  // Registers an armature's picture, atlas and description with the engine.
+  static void loadArmature(const char* picture, const char* plist, const char* description);
+
   // 1234567 → "1,234,567".
   static std::string formatNumGroup(int n);
   // Halves round away from zero.

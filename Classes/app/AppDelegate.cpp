@@ -1,0 +1,69 @@
+#include "app/AppDelegate.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "app/AudioPlayer.h"
+#include "app/CTShowLogoScene.h"
+#include "app/ChannelName.h"
+#include "app/MMShowLogoScene.h"
+#include "app/MainMenuLoadingScene.h"
+#include "app/MyPurchase.h"
+#include "engine/2d/Scene.h"
+#include "engine/base/Director.h"
+#include "engine/textures/TextureCache.h"
+#include "net/DeploySettings.h"
+
+namespace {
+
+// The key of enciphered packaged textures is deployment data, not code
+// ("texture_key.part0" … "part3", decimal or 0x-hex); absent parts are 0.
+void handTextureKeyToEngine() {
+  DeploySettings* deploy = DeploySettings::shareDeploySettings();
+  for (int index = 0; index < 4; ++index) {
+    const std::string text = deploy->getString("texture_key.part" + std::to_string(index), "0");
+    const auto part = static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 0));
+    engine::TextureCache::getInstance()->setTextureKeyPart(index, part);
+  }
+}
+
+engine::Scene* firstScene() {
+  switch (getVersionID()) {
+    case 8:
+      return CTShowLogoScene::scene();
+    case 2:
+      return MMShowLogoScene::scene();
+    default:
+      return MainMenuLoadingScene::scene();
+  }
+}
+
+}  // namespace
+
+AppDelegate::~AppDelegate() {
+  if (AudioPlayer::sharePlayer()->isBackgroundMusicPlaying())
+    AudioPlayer::sharePlayer()->stopBackgroundMusic();
+  MyPurchase::sharedPurchase()->unloadIAPPlugin();
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+  MyPurchase::sharedPurchase()->loadIAPPlugin();
+  engine::Director* director = engine::Director::getInstance();
+  handTextureKeyToEngine();
+  director->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::ExactFit);
+  director->setDisplayStats(false);
+  director->setAnimationInterval(1.0 / 60);
+  director->runWithScene(firstScene());
+  return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+  engine::Director::getInstance()->stopAnimation();
+  if (AudioPlayer::sharePlayer()->isBackgroundMusicPlaying())
+    AudioPlayer::sharePlayer()->pauseBackgroundMusic();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+  engine::Director::getInstance()->startAnimation();
+  AudioPlayer::sharePlayer()->resumeBackgroundMusic();
+}
