@@ -178,7 +178,7 @@ TEST_F(WidgetTest, PriorityAndSwallowingDecideWhichTreeGetsTheTouch) {
 
   // A modal copy above it (lower priority value, root taking touches) claims
   // every touch, even where it has no widget.
-  TouchGroup* dialog = show("layouts/row.json", -130, true);
+  TouchGroup* dialog = show("layouts/dialog.json", -130, true);
   ASSERT_NE(dialog, nullptr);
   events->events.clear();
   host.tap(centre(menuOk));
@@ -192,6 +192,7 @@ TEST_F(WidgetTest, PriorityAndSwallowingDecideWhichTreeGetsTheTouch) {
   Button* secondOk = static_cast<Button*>(second->getWidgetByName("ok_btn"));
   secondOk->setName("second_ok");
   events->listen(secondOk);
+  events->events.clear();
   host.tap(centre(menuOk));
   EXPECT_EQ(events->events, (std::vector<std::string>{"second_ok began", "second_ok ended"}));
 }
