@@ -423,8 +423,12 @@ def pause_button():
 
 
 def banner(text, w, h, fill, stroke):
+    from artlib.paint import font
+    size = int(h * 0.55)
+    while font(size).getlength(text) + 40 > w:  # keep the outline inside the picture
+        size -= 2
     c = Canvas(w, h)
-    c.text((w / 2, h / 2), text, int(h * 0.55), fill, stroke=10, stroke_fill=stroke)
+    c.text((w / 2, h / 2), text, size, fill, stroke=10, stroke_fill=stroke)
     c.glow(8, (0, 0, 0, 110))
     return c.image()
 
