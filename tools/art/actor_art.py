@@ -33,9 +33,9 @@ def _ears(c, kind, body, accent, cx, top):
                       fill=rgba(accent))
     elif kind == "bunny":
         for dx, tilt in ((-24, -8), (22, 8)):
-            c.rounded((cx + dx - 13 + tilt, top - 56, cx + dx + 13 + tilt, top + 30), 13,
+            c.rounded((cx + dx - 13 + tilt, top - 38, cx + dx + 13 + tilt, top + 30), 13,
                       fill=body, outline=line, width=4)
-            c.rounded((cx + dx - 6 + tilt, top - 46, cx + dx + 6 + tilt, top + 18), 6,
+            c.rounded((cx + dx - 6 + tilt, top - 30, cx + dx + 6 + tilt, top + 18), 6,
                       fill=rgba(accent))
     elif kind in ("bear", "owl"):
         for dx in (-44, 44):
