@@ -1,0 +1,169 @@
+#include "board/Block.h"
+
+#include "app/AudioPlayer.h"
+#include "board/BlockController.h"
+#include "board/BlockPan.h"
+#include "config/GameParam.h"
+#include "engine/2d/LabelBMFont.h"
+#include "engine/actions/Actions.h"
+#include "game/Bullet.h"
+#include "game/GameData.h"
+#include "game/GameScene.h"
+#include "game/Gold.h"
+#include "game/Player.h"
+
+namespace {
+constexpr float kOffBoardY = 900;
+}
+
+bool Block::customInit(int col, int row) {
+  setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+  blockPos_ = BlockPos::create(engine::Vec2(col, row), getPosition());
+  falling_ = false;
+  specialFunc_ = kNoSpecialFunc;
+  mask_ = nullptr;
+  indicator_ = nullptr;
+  return true;
+}
+
+void Block::setBlockPosTile(int col, int row) {
+  if (!blockPos_) blockPos_ = BlockPos::create(col, row);
+  blockPos_->col = col;
+  blockPos_->row = row;
+  blockPos_->point = getPosition();
+}
+
+engine::Vec2 Block::getCenterPos() const {
+  const engine::Size& size = getContentSize();
+  return engine::Vec2(size.width / 2, size.height / 2);
+}
+
+void Block::setSelected(bool on) {
+  selected_ = on;
+  if (on) {
+    setScale(0.6f);
+    engine::Sprite* overlay = engine::Sprite::create("crystrals/blocktiles_fg.png");
+    overlay->setPosition(getCenterPos());
+    removeChildByTag(kSelectionTag);
+    addChild(overlay, 0, kSelectionTag);
+    runAction(engine::Sequence::create({engine::Hide::create(), engine::ScaleTo::create(0.0001f, 0.7f),
+                                        engine::Show::create(),
+                                        engine::EaseBounceOut::create(engine::ScaleTo::create(0.3f, 1.0f))}));
+  } else {
+    removeChildByTag(kSelectionTag);
+    setScale(1.0f);
+  }
+}
+
+void Block::runRemoveAction(engine::FiniteTimeAction* before, engine::FiniteTimeAction* after) {
+  BlockController* controller = BlockController::shareData();
+  if (controller->isRemovedBlock(this)) return;
+  std::vector<engine::FiniteTimeAction*> steps;
+  if (before) steps.push_back(before);
+  steps.push_back(engine::CallFunc::create(this, &Block::blockRemove));
+  if (after) steps.push_back(after);
+  controller->addRemovedBlock(this);
+  runAction(engine::Sequence::create(steps));
+}
+
+void Block::showExplosion() {
+  if (GameParam::shareGameParam()->dbg_hide_block_explode) return;
+  if (BlockPan* pan = GameScene::shareGameScene()->getBlockPan())
+    pan->addEffectArmature("MyExplode", getPosition());
+}
+
+void Block::blockRemove() {
+  if (removed_) return;
+  // The rearrangement below detaches this block from the board.
+  engine::RefPtr<Block> keep(this);
+  BlockController* controller = BlockController::shareData();
+  if (shootsBullet_) {
+    CreateBullet(this);
+    AudioPlayer::sharePlayer()->playEffect("audios/bullet.mp3");
+  }
+  showExplosion();
+  removed_ = true;
+  setVisible(false);
+  handleSpecialFunc();
+  controller->clearRemovedBlock(this);
+  if (controller->getRemovedBlockCount() == 0) BlockController::RemoveAndMoveBlocks();
+  GameData::shareData()->addUsedBlocks(type_);
+}
+
+void Block::removeDirectly(bool showEffect) {
+  if (removed_) return;
+  if (showEffect) showExplosion();
+  removed_ = true;
+  setVisible(false);
+}
+
+void Block::RemoveAndCreateBlock(Block* target, int order) {
+  (void)order;
+  GameScene* scene = GameScene::shareGameScene();
+  BlockPan* pan = scene->getBlockPan();
+  if (!pan || !target) return;
+  const int col = target->getCol();
+  Block* fresh = pan->createNewBlock(col, BlockController::shareData()->getColumnCount(col));
+  if (!fresh) return;
+  fresh->setVisible(false);
+  fresh->setPositionY(kOffBoardY);
+  pan->getBlockLayer()->addChild(fresh);
+  if (scene->isTutorialActive()) fresh->createMask();
+}
+
+void Block::checkAfterFall() {
+  falling_ = false;
+  BlockController::shareData()->clearMoveBlock(this);
+}
+
+void Block::CreateBullet(Block* at) {
+  GameScene* scene = GameScene::shareGameScene();
+  if (GameParam::shareGameParam()->dbg_hide_bullet || scene->isSpecialGame()) return;
+  Player* enemy = scene->getCurrentEnemy();
+  if (!enemy || enemy->isDead() || !at) return;
+  Bullet* bullet = Bullet::create(enemy);
+  if (!bullet) return;
+  bullet->setPosition(at->getPosition());
+  scene->addChild(bullet);
+  bullet->runToTarget();
+}
+
+void Block::CreateGold(Block* at, bool ingot) {
+  GameScene* scene = GameScene::shareGameScene();
+  if (!at || !at->getParent()) return;
+  Gold* gold = Gold::create(scene->getGoldLabel(), ingot);
+  if (!gold) return;
+  const engine::Vec2 world = at->getParent()->convertToWorldSpace(at->getPosition());
+  gold->setPosition(scene->convertToNodeSpace(world));
+  scene->addChild(gold);
+  BlockController::shareData()->addGold(gold);
+}
+
+void Block::createMask() {
+  removeMask();
+  mask_ = engine::Sprite::create("crystrals/blocktiles.png");
+  mask_->setOpacity(200);
+  mask_->setPosition(getCenterPos());
+  addChild(mask_);
+}
+
+void Block::removeMask() {
+  if (!mask_) return;
+  mask_->removeFromParentAndCleanup(true);
+  mask_ = nullptr;
+}
+
+void Block::createIndicator() {
+  removeIndicator();
+  indicator_ = engine::Sprite::create("crystrals/ui_guangquan.png");
+  indicator_->setPosition(getCenterPos());
+  addChild(indicator_);
+  indicator_->runAction(engine::RepeatForever::create(
+      engine::Sequence::create({engine::ScaleTo::create(0.4f, 0.8f), engine::ScaleTo::create(0.4f, 1.0f)})));
+}
+
+void Block::removeIndicator() {
+  if (!indicator_) return;
+  indicator_->removeFromParentAndCleanup(true);
+  indicator_ = nullptr;
+}

@@ -1,0 +1,221 @@
+#include "board/BlockPan.h"
+
+#include "app/Utils.h"
+#include "board/BlockController.h"
+#include "board/NormalBlock.h"
+#include "engine/2d/ClippingNode.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "game/GameScene.h"
+
+namespace {
+
+constexpr int kCellWidth = 128;
+constexpr int kCellHeight = 111;
+constexpr int kTileZ = 10;
+constexpr int kRampageTileZ = 11;
+constexpr int kBlockZ = 12;
+constexpr int kEffectZ = 13;
+
+engine::Layer* createBoardLayer(const engine::Size& size) {
+  engine::Layer* layer = engine::Layer::create();
+  layer->ignoreAnchorPointForPosition(false);
+  layer->setAnchorPoint(engine::Vec2(0, 0));
+  layer->setPosition(engine::Vec2(0, 0));
+  layer->setContentSize(size);
+  return layer;
+}
+
+}  // namespace
+
+BlockPan* BlockPan::create() { return engine::createAndInit<BlockPan>(); }
+
+bool BlockPan::init() {
+  if (!Layer::init()) return false;
+  engine::Sprite* frame = engine::Sprite::create("gamescene/game_underframe.png");
+  frame->setAnchorPoint(engine::Vec2(0, 0));
+  frame->setPosition(engine::Vec2(-5, -5));
+  addChild(frame);
+  addChild(createGameLayer());
+  return true;
+}
+
+engine::Layer* BlockPan::createGameLayer() {
+  BlockController* controller = BlockController::shareData();
+  controller->setGeometry(kCellWidth, kCellHeight, kCellWidth / 2);
+  const engine::Size size = controller->getBoardSize();
+  gameLayer_ = createBoardLayer(size);
+  setContentSize(size);
+  tileLayer_ = createBoardLayer(size);
+  rampageTileLayer_ = createBoardLayer(size);
+  blockLayer_ = createBoardLayer(size);
+  effectLayer_ = createBoardLayer(size);
+  lineLayer_ = createBoardLayer(size);
+  // Every board starts from empty lists and counters.
+  controller->init();
+
+  gameLayer_->addChild(tileLayer_, kTileZ);
+  gameLayer_->addChild(rampageTileLayer_, kRampageTileZ);
+  for (int col = 0; col < BlockController::kColumns; ++col) {
+    for (int row = 0; row < BlockController::kRows; ++row)
+      addTile(col, row, controller->tileToScreen(col, row));
+  }
+  // Replacements wait above the top row; the mask hides them until they fall.
+  engine::Sprite* stencil = engine::Sprite::create("gamescene/game_underframe_mask.png");
+  stencil->setAnchorPoint(engine::Vec2(0, 0));
+  stencil->setPosition(engine::Vec2(-5, -5));
+  engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
+  clip->setInverted(false);
+  clip->setAlphaThreshold(0);
+  clip->addChild(blockLayer_);
+  gameLayer_->addChild(clip, kBlockZ);
+  gameLayer_->addChild(effectLayer_, kEffectZ);
+  gameLayer_->addChild(lineLayer_, kEffectZ);
+  return gameLayer_;
+}
+
+void BlockPan::addTile(int col, int row, const engine::Vec2& position) {
+  engine::Sprite* tile = engine::Sprite::create("crystrals/blocktiles.png");
+  tile->setPosition(position);
+  tile->setUserObject(BlockPos::create(col, row));
+  tileLayer_->addChild(tile);
+}
+
+Block* BlockPan::createNewBlock(int col, int row, int type) {
+  Block* block = nullptr;
+  if (type >= 0) {
+    block = NormalBlock::create(col, row, type);
+  } else if (Block::isKnownType(type)) {
+    // The special kinds register their classes here as they are added.
+    engine::log("BlockPan: no class for block type %d yet", type);
+  } else {
+    engine::log("BlockPan: block type %d names no kind", type);
+  }
+  if (!block) return nullptr;
+  BlockController* controller = BlockController::shareData();
+  block->setPosition(controller->tileToScreen(col, row));
+  block->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+  block->setBlockPosTile(col, row);
+  if (Block* old = controller->Blocks_FindBlockByTilePos(col, row)) {
+    controller->replaceBlock(block, old);
+  } else {
+    controller->addNewBlock(block);
+  }
+  return block;
+}
+
+void BlockPan::initBlocks() {
+  tileLayer_->removeAllChildren();
+  for (int col = 0; col < BlockController::kColumns; ++col) {
+    for (int row = 0; row < BlockController::kRows; ++row) {
+      Block* block = createNewBlock(col, row, Block::kRandomColour);
+      if (!block) continue;
+      addTile(col, row, block->getPosition());
+      block->setVisible(false);
+      blockLayer_->addChild(block);
+    }
+  }
+}
+
+Block* BlockPan::findBlockByPos(int col, int row) const {
+  return BlockController::shareData()->Blocks_FindBlockByTilePos(col, row);
+}
+
+Block* BlockPan::findBlockByTouch(const engine::Touch* touch) const {
+  return BlockController::shareData()->Blocks_FindBlockByTouchPoint(
+      blockLayer_->convertTouchToNodeSpace(touch));
+}
+
+void BlockPan::CheckForHint() {
+  BlockController* controller = BlockController::shareData();
+  controller->checkEliminate(false);
+  BlockList& chain = controller->getChainBlocks();
+  if (chain.empty()) return;
+  auto& markers = controller->getHintSprites();
+  for (auto& marker : markers) marker->removeFromParentAndCleanup(true);
+  markers.clear();
+  for (auto& block : chain) {
+    engine::Sprite* marker = engine::Sprite::create("crystrals/hint.png");
+    marker->setPosition(block->getPosition());
+    addChild(marker);
+    marker->runAction(engine::RepeatForever::create(engine::FadeOut::create(0.8f)));
+    markers.push_back(marker);
+  }
+}
+
+void BlockPan::CreateConnectLine(Block* from, Block* to) {
+  engine::Sprite* line = engine::Sprite::create("crystrals/game_button_trace.png");
+  line->setPosition(from->getPosition());
+  line->setAnchorPoint(engine::Vec2(0.5f, 0.15f));
+  line->setRotation(90 - Utils::getAngel(from->getPosition(), to->getPosition()));
+  lineLayer_->addChild(line);
+}
+
+void BlockPan::ClearConnectLine() { lineLayer_->removeAllChildren(); }
+
+void BlockPan::addEffectArmature(const char* name, const engine::Vec2& point) {
+  (void)name;
+  (void)point;
+}
+
+void BlockPan::addMask(const BlockList& keep) {
+  for (engine::Node* child : blockLayer_->getChildren()) {
+    bool kept = false;
+    for (const auto& block : keep) kept = kept || block.get() == child;
+    if (kept) continue;
+    engine::Sprite* dim = engine::Sprite::create("crystrals/rainbow_mask.png");
+    const engine::Size& size = child->getContentSize();
+    dim->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    child->addChild(dim, 0, Block::kDimmingTag);
+  }
+}
+
+void BlockPan::removeMask() {
+  for (engine::Node* child : blockLayer_->getChildren()) child->removeChildByTag(Block::kDimmingTag);
+}
+
+void BlockPan::changeRampageEffect() {
+  BlockController* controller = BlockController::shareData();
+  rampageTileLayer_->removeAllChildren();
+  const bool rampage = controller->isRampageMode();
+  for (engine::Node* tile : tileLayer_->getChildren()) {
+    auto* pos = dynamic_cast<BlockPos*>(tile->getUserObject());
+    if (!pos || (!rampage && pos->row >= controller->getRampageCount())) continue;
+    const int tag = pos->row * 100 + pos->col;
+    if (rampageTileLayer_->getChildByTag(tag)) continue;
+    engine::Sprite* light = engine::Sprite::create("crystrals/blocktiles_bg.png");
+    light->setPosition(tile->getPosition());
+    rampageTileLayer_->addChild(light, 0, tag);
+  }
+  if (rampage) {
+    addRampageBar();
+  } else {
+    removeRampageBar();
+  }
+}
+
+void BlockPan::addRampageBar() {
+  if (rampageBar_) return;
+  engine::Layer* bar = engine::Layer::create();
+  rampageBar_ = bar;
+  addChild(bar, 0, kRampageBarTag);
+}
+
+void BlockPan::removeRampageBar() {
+  if (!rampageBar_) return;
+  rampageBar_->removeFromParentAndCleanup(true);
+  rampageBar_ = nullptr;
+}
+
+void BlockPan::updateRampageBar(float timeLeft, float total) {
+  if (!rampageBar_ || total <= 0) return;
+  rampageBar_->setPosition(
+      engine::Vec2(-(total - timeLeft) / total * rampageBar_->getContentSize().width, 0));
+}
+
+void BlockPan::update(float dt) {
+  BlockController* controller = BlockController::shareData();
+  controller->updateRampageMode(dt);
+  if (!GameScene::shareGameScene()->isGameEnded()) controller->updateCombo(dt);
+}
