@@ -15,6 +15,7 @@ bool Bone::init(const std::string& name, Armature* armature) {
   setCascadeOpacityEnabled(true);
   setCascadeColorEnabled(true);
   display_ = Sprite::create();
+  display_->setVisible(false);  // until a keyframe names a picture
   addChild(display_, 0);
   return true;
 }
