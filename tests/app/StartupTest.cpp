@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/AppDelegate.h"
+#include "app/CTShowLogoScene.h"
+#include "app/ChannelName.h"
+#include "app/MMShowLogoScene.h"
+#include "app/MainMenuLoadingScene.h"
+#include "app/MainScene.h"
+#include "app/MyPurchase.h"
+#include "engine/2d/Scene.h"
+#include "engine/2d/Sprite.h"
+#include "engine/audio/NullSoundEngine.h"
+#include "engine/base/Director.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/plugin/PluginManager.h"
+#include "menu/MainMenuBGLayer.h"
+#include "menu/MainMenuScene.h"
+#include "tests/config/ScratchFolder.h"
+
+namespace {
+
+template <typename T>
+T* childOf(engine::Node* node) {
+  if (!node) return nullptr;
+  for (engine::Node* child : node->getChildren()) {
+    if (auto* found = dynamic_cast<T*>(child)) return found;
+  }
+  return nullptr;
+}
+
+// Launches the application as distribution `version` on a fresh director with
+// silent sound and empty stored settings.
+class StartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::UserDefault::destroyInstance();
+    engine::SoundEngine::setInstance(std::make_unique<engine::NullSoundEngine>());
+    sound = static_cast<engine::NullSoundEngine*>(engine::SoundEngine::getInstance());
+    director->reset();
+    director->setFrameSize(1080, 1920);
+  }
+  void TearDown() override {
+    app.reset();
+    MainMenuScene::cleanMainMenuScene();
+    MyPurchase::purgePurchase();
+    ChannelName::shareChannelName()->overrideChannel(0);
+    director->reset();
+    engine::SoundEngine::setInstance(nullptr);
+    engine::UserDefault::destroyInstance();
+  }
+  void launchAs(int version) {
+    ChannelName::shareChannelName()->overrideChannel(version);
+    app = std::make_unique<AppDelegate>();
+    ASSERT_EQ(app->run(), 0);
+  }
+  bool titleIsRunning() const {
+    engine::Scene* running = director->getRunningScene();
+    return running && childOf<MainMenuBGLayer>(running) && childOf<MainMenuScene>(running) &&
+           MainMenuScene::shareMainMenuScene()->getOwnerScene() == running;
+  }
+  bool menuMusicPlayed() const {
+    for (const auto& call : sound->calls()) {
+      if (call == engine::SoundCall{"playBackgroundMusic", "audios/menubg.mp3", true}) return true;
+    }
+    return false;
+  }
+
+  ScratchFolder folder;
+  engine::Director* director = engine::Director::getInstance();
+  engine::NullSoundEngine* sound = nullptr;
+  engine::HeadlessHost host{1.0f / 60};
+  std::unique_ptr<AppDelegate> app;
+};
+
+}  // namespace
+
+TEST_F(StartupTest, LaunchConfiguresTheEngine) {
+  launchAs(0);
+  EXPECT_EQ(director->getWinSize(), engine::Size(720, 1280));
+  EXPECT_FALSE(director->isDisplayStats());
+  EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60);
+  EXPECT_FLOAT_EQ(director->getScaleX(), 1.5f);  // stretched to the whole screen
+}
+
+TEST_F(StartupTest, PlainDistributionShowsTheLoadingSceneThenTheTitle) {
+  launchAs(0);
+  auto* loading = childOf<MainMenuLoadingScene>(director->getRunningScene());
+  ASSERT_NE(loading, nullptr);
+  auto* splash = childOf<engine::Sprite>(loading);
+  ASSERT_NE(splash, nullptr);
+  EXPECT_EQ(splash->getAnchorPoint(), engine::Vec2(0, 0));
+  EXPECT_TRUE(menuMusicPlayed());
+  host.step();  // loads on the first frame, once
+  EXPECT_FALSE(loading->isScheduled(&MainMenuLoadingScene::loadResource));
+  host.step();
+  EXPECT_TRUE(titleIsRunning());
+}
+
+TEST_F(StartupTest, LogoDistributionsShowTheirLogoForItsTimeThenTheTitleWithoutSplash) {
+  struct Case {
+    int version;
+    float seconds;
+  } cases[] = {{8, CTShowLogoScene::kShowTime}, {2, MMShowLogoScene::kShowTime}};
+  EXPECT_FLOAT_EQ(CTShowLogoScene::kShowTime, 1.0f);
+  EXPECT_FLOAT_EQ(MMShowLogoScene::kShowTime, 2.0f);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    launchAs(c.version);
+    host.step();
+    engine::Scene* logoScene = director->getRunningScene();
+    engine::Node* layer = c.version == 8 ? static_cast<engine::Node*>(childOf<CTShowLogoScene>(logoScene))
+                                         : childOf<MMShowLogoScene>(logoScene);
+    ASSERT_NE(layer, nullptr);
+    auto* logo = childOf<engine::Sprite>(layer);
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->getPosition(), engine::Vec2(360, 640));
+    if (c.version == 8) {
+      EXPECT_FLOAT_EQ(logo->getScaleX(), 0.5f);
+    } else if (logo->getContentSize().width > 0) {
+      EXPECT_FLOAT_EQ(logo->getScaleX(), 720 / logo->getContentSize().width);
+    }
+    host.advance(c.seconds - 0.1f);
+    EXPECT_EQ(director->getRunningScene(), logoScene);
+    host.advance(0.2f);
+    EXPECT_TRUE(titleIsRunning());
+    EXPECT_FALSE(menuMusicPlayed());
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(StartupTest, TitleSceneIsBuiltOnceAndKept) {
+  engine::Scene* first = MainScene::scene();
+  EXPECT_EQ(MainScene::scene(), first);
+  EXPECT_EQ(MainMenuScene::shareMainMenuScene()->getOwnerScene(), first);
+  // The title background stores both sound switches off for the next run.
+  EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("WAV_ON", true));
+  EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("MID_ON", true));
+}
+
+TEST_F(StartupTest, BackgroundStopsFramesAndMusicAndForegroundResumes) {
+  launchAs(0);
+  host.step(3);
+  ASSERT_TRUE(sound->isBackgroundMusicPlaying());
+  const unsigned long frames = director->getTotalFrames();
+  host.enterBackground();
+  host.step(5);
+  EXPECT_EQ(director->getTotalFrames(), frames);
+  EXPECT_FALSE(sound->isBackgroundMusicPlaying());
+  host.enterForeground();
+  host.step();
+  EXPECT_GT(director->getTotalFrames(), frames);
+  EXPECT_TRUE(sound->isBackgroundMusicPlaying());
+}
+
+TEST_F(StartupTest, BackgroundWithTheMusicStoppedLeavesItStopped) {
+  launchAs(0);
+  host.step();
+  sound->stopBackgroundMusic(false);
+  sound->clearCalls();
+  host.enterBackground();
+  EXPECT_TRUE(sound->calls().empty());  // nothing to pause
+  host.enterForeground();
+  ASSERT_EQ(sound->calls().size(), 1u);
+  EXPECT_EQ(sound->calls()[0].method, "resumeBackgroundMusic");
+  EXPECT_FALSE(sound->isBackgroundMusicPlaying());
+}
+
+TEST_F(StartupTest, DestructionStopsTheMusicAndUnloadsThePaymentPlugin) {
+  launchAs(2);
+  ASSERT_TRUE(engine::PluginManager::getInstance()->isLoaded("IAPMMBilling"));
+  sound->playBackgroundMusic("audios/menubg.mp3", true);
+  app.reset();
+  EXPECT_FALSE(sound->isBackgroundMusicPlaying());
+  EXPECT_FALSE(engine::PluginManager::getInstance()->isLoaded("IAPMMBilling"));
+}
