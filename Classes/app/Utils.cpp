@@ -5,10 +5,10 @@
 
 #include "engine/2d/Node.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureAnimation.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Director.h"
-#include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/textures/TextureCache.h"
 
 float Utils::randomUnit() { return static_cast<float>(lrand48()) / 2147483648.0f; }
 
@@ -97,12 +97,13 @@ engine::Size Utils::getScaleSize(int w, int h) {
 }
 
 void Utils::loadArmature(const char* picture, const char* plist, const char* description) {
-  // The engine has no armature data manager yet: until it does, only report
-  // what the package lacks, so a missing effect is visible in the log.
-  auto* files = engine::FileUtils::getInstance();
-  for (const char* name : {picture, plist, description}) {
-    if (name && !files->isFileExist(name) && !engine::TextureCache::resolvePicturePath(name).size()) {
-      engine::log("Utils: armature file %s is missing", name);
-    }
-  }
+  if (!picture || !plist || !description) return;
+  engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(picture, plist, description);
+}
+
+engine::Armature* Utils::getArmature(const char* name, bool play) {
+  engine::Armature* armature = engine::Armature::create(name ? name : "");
+  // Played once, with the description's own timing.
+  if (armature && play) armature->getAnimation()->playByIndex(0, 0);
+  return armature;
 }

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Action;
+class Armature;
 class Node;
 }  // namespace engine
 
@@ -40,6 +41,8 @@ class Utils {
 
   // Registers an armature's picture, atlas and description with the engine.
   static void loadArmature(const char* picture, const char* plist, const char* description);
+  // A new armature of that name; with `play`, its first movement runs once.
+  static engine::Armature* getArmature(const char* name, bool play);
 
   // 1234567 → "1,234,567".
   static std::string formatNumGroup(int n);

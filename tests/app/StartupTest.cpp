@@ -9,8 +9,12 @@
 #include "app/MainMenuLoadingScene.h"
 #include "app/MainScene.h"
 #include "app/MyPurchase.h"
+#include "app/Utils.h"
 #include "engine/2d/Scene.h"
 #include "engine/2d/Sprite.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureAnimation.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/audio/NullSoundEngine.h"
 #include "engine/base/Director.h"
 #include "engine/host/HeadlessHost.h"
@@ -97,6 +101,13 @@ TEST_F(StartupTest, PlainDistributionShowsTheLoadingSceneThenTheTitle) {
   EXPECT_FALSE(loading->isScheduled(&MainMenuLoadingScene::loadResource));
   host.step();
   EXPECT_TRUE(titleIsRunning());
+  // The shared animations were registered on the way.
+  for (const char* name : {"game_remove_effect", "radiate_action"}) {
+    EXPECT_NE(engine::ArmatureDataManager::getInstance()->getArmatureData(name), nullptr) << name;
+  }
+  engine::Armature* effect = Utils::getArmature("game_remove_effect", true);
+  ASSERT_NE(effect, nullptr);
+  EXPECT_TRUE(effect->getAnimation()->isPlaying());
 }
 
 TEST_F(StartupTest, LogoDistributionsShowTheirLogoForItsTimeThenTheTitleWithoutSplash) {
