@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "board/BlockController.h"
+#include "board/BlockPan.h"
+#include "engine/2d/SpriteFrameCache.h"
+#include "engine/textures/Texture2D.h"
+#include "game/GameData.h"
+#include "game/GameScene.h"
+#include "game/UserGameItem.h"
+#include "tests/support/EngineTest.h"
+
+// A game scene with a dealt board on a running scene, touch on, blocks in
+// place. The colour frames are made here, so no art is needed.
+class BoardTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    srand48(20240601);
+    addColourFrames();
+    UserGameItem::shareUserGameItem()->clearUserGameItem();
+    GameData::shareData()->init();
+    GameData::shareData()->initUsedBlocks();
+    game = GameScene::create();
+    scene()->addChild(game);
+    game->buildPlayLayers();
+    game->initGamePan();
+    game->createBlocks();
+    game->setTouchEnabled(true);
+    host.advance(1.0f);
+    controller = BlockController::shareData();
+    pan = game->getBlockPan();
+  }
+
+  static void addColourFrames() {
+    auto* cache = engine::SpriteFrameCache::getInstance();
+    if (cache->hasSpriteFrame("0.png")) return;
+    auto* texture = engine::Texture2D::createWithPixels(128, 111, std::vector<uint8_t>(128 * 111 * 4, 255));
+    for (int c = 0; c < 5; ++c) {
+      cache->addSpriteFrame(engine::SpriteFrame::create(texture, engine::Rect(0, 0, 128, 111)),
+                            std::to_string(c) + ".png");
+    }
+  }
+
+  // Replaces the board. `rows` lists the top row (5) first; each character is
+  // a colour 0-4 of its column.
+  void deal(const std::vector<std::string>& rows) {
+    pan->getBlockLayer()->removeAllChildren();
+    controller->initTotalBlocks();
+    for (int col = 0; col < 7; ++col) {
+      for (int row = 0; row < 6; ++row) {
+        Block* block = pan->createNewBlock(col, row, rows[5 - row][col] - '0');
+        pan->getBlockLayer()->addChild(block);
+      }
+    }
+  }
+
+  Block* at(int col, int row) const { return controller->Blocks_FindBlockByTilePos(col, row); }
+
+  // Design-space point of a tile's centre.
+  engine::Vec2 screenOf(int col, int row) const {
+    return pan->getBlockLayer()->convertToWorldSpace(controller->tileToScreen(col, row));
+  }
+
+  // Down on the first tile, through the others, up on the last.
+  void drawChain(const std::vector<std::pair<int, int>>& tiles) {
+    std::vector<engine::Vec2> points;
+    for (std::size_t i = 1; i < tiles.size(); ++i)
+      points.push_back(screenOf(tiles[i].first, tiles[i].second));
+    if (points.empty()) points.push_back(screenOf(tiles[0].first, tiles[0].second));
+    host.drag(screenOf(tiles[0].first, tiles[0].second), points);
+  }
+
+  // Steps frames until the board is idle; the frames it took.
+  int settle(int maxFrames = 600) {
+    int frames = 0;
+    while (controller->isAnimationState() && frames < maxFrames) {
+      host.step();
+      ++frames;
+    }
+    return frames;
+  }
+
+  // Column by column, bottom-up, the type ids of the board.
+  std::string boardTypes() const {
+    std::string types;
+    for (int col = 0; col < 7; ++col) {
+      for (int row = 0; row < 6; ++row) {
+        Block* block = at(col, row);
+        types += block ? static_cast<char>('0' + block->getType()) : '.';
+      }
+      types += '|';
+    }
+    return types;
+  }
+
+  GameScene* game = nullptr;
+  BlockController* controller = nullptr;
+  BlockPan* pan = nullptr;
+};
