@@ -1,6 +1,7 @@
 #include "engine/2d/ParticleConfig.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/textures/PropertyList.h"
 
@@ -14,8 +15,11 @@ bool ParticleConfig::parse(const std::string& xml, const std::string& folder, Pa
     error = "the top level is not a dictionary";
     return false;
   }
+  // Bounded (and NaN refused) so counts and modes convert to int safely.
   auto n = [&doc](const char* key, double fallback = 0) {
-    return static_cast<float>(doc.numberFor(key, fallback));
+    double v = doc.numberFor(key, fallback);
+    if (std::isnan(v)) v = fallback;
+    return static_cast<float>(std::clamp(v, -1e7, 1e7));
   };
   ParticleConfig c;
   if (!doc.find("maxParticles")) {

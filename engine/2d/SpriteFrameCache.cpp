@@ -126,9 +126,10 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
 
 bool SpriteFrameCache::addFrames(const std::string& plist, const PropertyList& root, Texture2D* texture) {
   const PropertyList* meta = root.find("metadata");
-  int format = meta ? static_cast<int>(meta->numberFor("format", 0)) : 0;
+  double formatNumber = meta ? meta->numberFor("format", 0) : 0;
+  int format = formatNumber >= 0 && formatNumber <= 3 ? static_cast<int>(formatNumber) : -1;
   if (format < 0 || format > 3) {
-    engine::log("SpriteFrameCache: broken atlas \"%s\": unsupported format %d", plist.c_str(), format);
+    engine::log("SpriteFrameCache: broken atlas \"%s\": unsupported format %g", plist.c_str(), formatNumber);
     return false;
   }
   const float texW = static_cast<float>(texture->getPixelsWide());

@@ -53,13 +53,15 @@ SystemFont* SystemFont::getInstance() {
 }
 
 SystemFont::SystemFont() {
-  ready_ = TTF_WasInit() || TTF_Init() == 0;
+  // TTF_Init counts its callers, so a drawing backend can use the library too.
+  ready_ = TTF_Init() == 0;
   if (!ready_) engine::log("SystemFont: the TrueType library did not start: %s", TTF_GetError());
 }
 
 SystemFont::~SystemFont() {
-  // Faces are left to the process exit: the library may already be shut down
-  // by another owner, and closing a face after TTF_Quit is undefined.
+  for (auto& entry : faces_)
+    if (entry.second) TTF_CloseFont(entry.second);
+  if (ready_) TTF_Quit();
 }
 
 std::string SystemFont::fontFileFor(const std::string& name) const {

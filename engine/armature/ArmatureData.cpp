@@ -26,7 +26,8 @@ class DescriptionReader {
       complain(where, std::string("\"") + key + "\" is not a number");
       return fallback;
     }
-    return j[key].get<float>();
+    // Bounded so that frame numbers convert to int safely whatever the file says.
+    return std::clamp(j[key].get<float>(), -1e7f, 1e7f);
   }
 
   std::string text(const json& j, const char* key, const std::string& where) const {

@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutLoader.h"
 
+#include <algorithm>
 #include <functional>
 #include <unordered_map>
 
@@ -119,7 +120,8 @@ class LayoutLoader::Builder {
       complain(name_, std::string("field \"") + key + "\" is not a number");
       return fallback;
     }
-    return node[key].get<float>();
+    // Bounded so that integer fields convert safely whatever the file says.
+    return std::clamp(node[key].get<float>(), -1e7f, 1e7f);
   }
 
   bool flag(const json& node, const char* key, bool fallback) const {
