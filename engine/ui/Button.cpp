@@ -51,6 +51,8 @@ void Button::setContentSize(const Size& size) {
   Widget::setContentSize(size);
 }
 
+bool Button::greysWhenNotBright() const { return !hasPicture(disabled_); }
+
 void Button::setTitleText(const std::string& text) { title_->setString(text); }
 
 Sprite* Button::getShownPicture() const {

@@ -37,6 +37,9 @@ class Button : public Widget {
   void setContentSize(const Size& size) override;
   void draw(Renderer* renderer, const AffineTransform& transform) override;
 
+ protected:
+  bool greysWhenNotBright() const override;
+
  private:
   void adaptSize();
 

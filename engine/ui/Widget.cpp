@@ -60,7 +60,9 @@ Sprite* Widget::makePicture(const std::string& name, TextureSource source) {
 
 void Widget::drawDecoration(Node* decoration, Renderer* renderer, const AffineTransform& transform) const {
   if (!decoration) return;
-  decoration->setColor(getDisplayedColor());
+  Color3B c = getDisplayedColor();
+  if (!bright_ && greysWhenNotBright()) c = Color3B(c.r / 2, c.g / 2, c.b / 2);
+  decoration->setColor(c);
   decoration->setOpacity(getDisplayedOpacity());
   decoration->visit(renderer, transform);
 }

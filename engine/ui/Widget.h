@@ -80,6 +80,9 @@ class Widget : public Node {
   // and texts), in the widget's space and with its displayed colour/opacity.
   void drawDecoration(Node* decoration, Renderer* renderer, const AffineTransform& transform) const;
 
+  // Whether "not bright" is shown by greying the pictures (buttons with a
+  // disabled picture show that instead).
+  virtual bool greysWhenNotBright() const { return true; }
   virtual void onHighlightChanged() {}
   virtual void onBrightOrEnabledChanged() {}
   void setHighlighted(bool highlighted);

@@ -4,6 +4,7 @@
 #include "VisualFixture.h"
 #include "engine/2d/Layer.h"
 #include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/BitmapTextLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -252,6 +253,40 @@ TEST_F(WidgetTest, DraggingAScrollViewScrollsInsteadOfPressingItsRows) {
   host.drag(centre(list), {centre(list) + Vec2(0, 200), centre(list) + Vec2(0, 400)});
   host.advance(1);
   EXPECT_EQ(list->getInnerContainer()->getPositionY(), 0);
+}
+
+TEST_F(WidgetTest, ButtonLooksFollowPressEnabledAndBrightStates) {
+  Button* b =
+      Button::create("layouts/button_normal.png", "layouts/button_pressed.png", "pictures/red_64x32.png");
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->getSize(), Size(120, 60));
+  Texture2D* normal = TextureCache::getInstance()->addImage("layouts/button_normal.png");
+  Texture2D* pressed = TextureCache::getInstance()->addImage("layouts/button_pressed.png");
+  Texture2D* disabled = TextureCache::getInstance()->addImage("pictures/red_64x32.png");
+  EXPECT_EQ(b->getShownPicture()->getTexture(), normal);
+  TouchGroup* group = TouchGroup::create();
+  b->setPosition(Vec2(360, 640));
+  group->addWidget(b);
+  scene()->addChild(group);
+  host.step();
+  host.touchDown(Vec2(360, 640));
+  EXPECT_EQ(b->getShownPicture()->getTexture(), pressed);
+  host.touchUp(Vec2(360, 640));
+  b->setBright(false);
+  EXPECT_EQ(b->getShownPicture()->getTexture(), disabled);
+  b->setBright(true);
+  b->setEnabled(false);
+  EXPECT_EQ(b->getShownPicture()->getTexture(), disabled);
+
+  // Without a disabled picture, "not bright" greys what is shown.
+  ImageView* image = ImageView::create("pictures/red_64x32.png");
+  image->setBright(false);
+  struct LastQuad : HeadlessRenderer {
+    Quad last;
+    void drawQuad(const Quad& q) override { last = q; }
+  } renderer;
+  image->visit(&renderer, AffineTransform());
+  EXPECT_EQ(renderer.last.color, Color4B(127, 127, 127, 255));
 }
 
 TEST_F(WidgetTest, BrokenLayoutsAreLoggedWithTheFileNameNeverFatal) {
