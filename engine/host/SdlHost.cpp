@@ -54,10 +54,12 @@ std::unique_ptr<SdlHost> SdlHost::openWindow(const std::string& title, int width
     engine::log("SdlHost: no accelerated renderer (%s), drawing in software", SDL_GetError());
     renderer = SDL_CreateRenderer(host->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   }
+  // The frame size is the start-up's to give (its first one starts the game); resizes come as events.
   if (!host->install(renderer)) return nullptr;
-  int w = 0, h = 0;
-  host->getFrameSize(w, h);
-  Director::getInstance()->setFrameSize(static_cast<float>(w), static_cast<float>(h));
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  engine::log("SdlHost: %d x %d window drawn by \"%s\"%s", width, height, info.name ? info.name : "?",
+              info.flags & SDL_RENDERER_PRESENTVSYNC ? " with vsync" : "");
   return host;
 }
 

@@ -21,7 +21,16 @@ class SoftwareRenderTest : public testing_support::EngineTest {
     EngineTest::SetUp();
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(surface_, nullptr) << SDL_GetError();
-    sdl_ = SDL_CreateSoftwareRenderer(surface_);
+    // RENDER_TESTS_ON_WINDOW=1 (with a display, e.g. under xvfb-run) runs the
+    // same checks on a window's accelerated renderer instead.
+    if (const char* onWindow = std::getenv("RENDER_TESTS_ON_WINDOW"); onWindow && *onWindow == '1') {
+      ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+      window_ = SDL_CreateWindow("render test", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+      ASSERT_NE(window_, nullptr) << SDL_GetError();
+      sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    } else {
+      sdl_ = SDL_CreateSoftwareRenderer(surface_);
+    }
     ASSERT_NE(sdl_, nullptr) << SDL_GetError();
     auto renderer = std::make_unique<engine::SdlRenderer>(sdl_);
     renderer_ = renderer.get();
@@ -32,6 +41,7 @@ class SoftwareRenderTest : public testing_support::EngineTest {
     engine::Director::getInstance()->setRenderer(nullptr);
     EngineTest::TearDown();
     if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (window_) SDL_DestroyWindow(window_);
     if (surface_) SDL_FreeSurface(surface_);
   }
 
@@ -74,6 +84,7 @@ class SoftwareRenderTest : public testing_support::EngineTest {
   }
 
   SDL_Surface* surface_ = nullptr;
+  SDL_Window* window_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   engine::SdlRenderer* renderer_ = nullptr;
   int width_ = 0, height_ = 0;
