@@ -6,6 +6,7 @@
 #include "app/ChannelName.h"
 #include "config/TextLoader.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "net/DeploySettings.h"
 #include "net/MessageEnvelope.h"
 
@@ -22,6 +23,20 @@ std::string HttpRequestBase::getBaseUrl() {
   }
   if (base.back() != '/') base += '/';
   return base;
+}
+
+void HttpRequestBase::applyTrustedAuthority() {
+  // A private server may use its own authority; the file must sit inside the
+  // package or the writable folder, like every path that comes from a setting.
+  std::string name = DeploySettings::shareDeploySettings()->getString(kCaFileSetting);
+  if (name.empty()) return;
+  std::string full = engine::FileUtils::getInstance()->fullPathForFilename(name);
+  if (full.empty()) {
+    engine::log("transport: setting \"%s\" names no readable file; using the system's authorities",
+                kCaFileSetting);
+    return;
+  }
+  engine::HttpClient::getInstance()->setCaFile(full);
 }
 
 void HttpRequestBase::sendHttpRequest(const std::string& action, const google::protobuf::MessageLite* message,
@@ -61,6 +76,7 @@ void HttpRequestBase::sendHttpRequest(const std::string& action, const google::p
     request->setRequestType(engine::HttpRequest::Type::POST_NO_BODY);
   }
   request->setHeaders(headers);
+  applyTrustedAuthority();
   // The client holds its own reference; the autorelease pool drops this one.
   engine::HttpClient::getInstance()->send(request);
 }

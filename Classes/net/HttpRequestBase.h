@@ -23,6 +23,8 @@ class HttpRequestBase : public engine::Ref {
   }
 
   static constexpr const char* kBaseUrlSetting = "server_base_url";
+  // Optional PEM file (package or writable folder) with the server's own authority.
+  static constexpr const char* kCaFileSetting = "server_ca_file";
 
   virtual bool init() { return true; }
 
@@ -45,6 +47,7 @@ class HttpRequestBase : public engine::Ref {
 
   // The server address of the deployment settings, ending with '/'.
   static std::string getBaseUrl();
+  static void applyTrustedAuthority();
 
  private:
   std::string errorText_;

@@ -74,6 +74,7 @@ HttpTransferResult CurlTransport::perform(const HttpTransferSpec& spec) {
   curl_easy_setopt(h, CURLOPT_TCP_KEEPALIVE, 1L);
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(h, CURLOPT_CAINFO, spec.caFile.empty() ? nullptr : spec.caFile.c_str());
   curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, spec.connectTimeoutMs);
   curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, spec.totalTimeoutMs);
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, appendTo);

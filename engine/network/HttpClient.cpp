@@ -79,6 +79,7 @@ void HttpClient::send(HttpRequest* request) {
   }
   spec.headers = request->getHeaders();
   spec.connectTimeoutMs = connectTimeoutSeconds_ * 1000L;
+  spec.caFile = caFile_;
   spec.totalTimeoutMs = totalTimeoutSeconds_ * 1000L;
 
   inFlight_.push_back(InFlight{spec.id, request});

@@ -37,7 +37,11 @@ class HttpClient {
   // Time-outs for requests sent afterwards; values below 1 s are refused,
   // since no request may wait forever.
   void setTimeoutForConnect(int seconds);
-  void setTimeoutForRead(int seconds);  // the whole transfer, connecting included
+  void setTimeoutForRead(int seconds);
+  // Trust the authorities in this PEM file instead of the system's (a private
+  // server's own authority); checks stay on either way.
+  void setCaFile(const std::string& pemPath) { caFile_ = pemPath; }
+  const std::string& getCaFile() const { return caFile_; }  // the whole transfer, connecting included
   int getTimeoutForConnect() const { return connectTimeoutSeconds_; }
   int getTimeoutForRead() const { return totalTimeoutSeconds_; }
 
@@ -61,6 +65,7 @@ class HttpClient {
 
   static std::unique_ptr<HttpClient>& slot();
   int frameHookId_ = 0;
+  std::string caFile_;
 
   int connectTimeoutSeconds_ = 10;
   int totalTimeoutSeconds_ = 30;

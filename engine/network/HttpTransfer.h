@@ -16,6 +16,7 @@ struct HttpTransferSpec {
   std::vector<char> body;
   long connectTimeoutMs = 0;
   long totalTimeoutMs = 0;
+  std::string caFile;  // empty: the system's trusted authorities
 };
 
 struct HttpTransferResult {

@@ -3,7 +3,9 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <openssl/x509.h>
+#include <openssl/x509v3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -424,6 +426,41 @@ TEST_F(HttpClientTest, HttpsRefusesAServerWhoseCertificateIsNotTrusted) {
   EXPECT_NE(answers_[0].error.find("certificate"), std::string::npos) << answers_[0].error;
   EXPECT_EQ(answers_[0].body, "");
   EXPECT_EQ(served, 0) << "nothing may be sent to an unverified peer";
+}
+
+TEST_F(HttpClientTest, HttpsWorksWithCertificateChecksAgainstATrustedAuthority) {
+  SelfSignedCertificate certificate;
+  X509_EXTENSION* san = X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1");
+  X509_add_ext(certificate.cert, san, -1);
+  X509_EXTENSION_free(san);
+  X509_sign(certificate.cert, certificate.key, EVP_sha256());
+  std::string pem = ::testing::TempDir() + "trusted_ca.pem";
+  FILE* out = std::fopen(pem.c_str(), "w");
+  ASSERT_NE(out, nullptr);
+  PEM_write_X509(out, certificate.cert);
+  std::fclose(out);
+
+  httplib::SSLServer tls(certificate.cert, certificate.key);
+  ASSERT_TRUE(tls.is_valid());
+  tls.set_keep_alive_max_count(1);  // closes after the answer, so stopping it does not wait
+  tls.Get("/secret",
+          [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
+  int port = tls.bind_to_any_port("127.0.0.1");
+  std::thread tlsThread([&] { tls.listen_after_bind(); });
+  while (!tls.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+  HttpClient::getInstance()->setCaFile(pem);
+  HttpRequest* r = request("", HttpRequest::Type::GET);
+  r->setUrl("https://127.0.0.1:" + std::to_string(port) + "/secret");
+  HttpClient::getInstance()->send(r);
+  bool answered = waitForAnswers(1);
+  tls.stop();
+  tlsThread.join();
+  std::remove(pem.c_str());
+
+  ASSERT_TRUE(answered);
+  EXPECT_TRUE(answers_[0].succeed) << answers_[0].error;
+  EXPECT_EQ(answers_[0].body, "secret");
 }
 
 TEST_F(HttpClientTest, TimeOutsBelowOneSecondAreRefused) {
