@@ -124,6 +124,14 @@ void BM_ChainCycle(benchmark::State& state) {
 }
 BENCHMARK(BM_ChainCycle)->Arg(3)->Arg(6)->Unit(benchmark::kMicrosecond);
 
+// The board's share of an idle frame: the combo and rampage timers with the
+// watchdog scan they run.
+void BM_IdleBoardUpdate(benchmark::State& state) {
+  Board board;
+  for (auto _ : state) board.pan->update(1.0f / 60);
+}
+BENCHMARK(BM_IdleBoardUpdate)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

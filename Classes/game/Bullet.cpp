@@ -12,7 +12,8 @@ bool Bullet::init(Player* target) {
   if (!Sprite::init()) return false;
   target_ = target;
   craze_ = BlockController::shareData()->isCrazeMode();
-  picture_ = engine::Sprite::create("bullets/bullet.png");
+  // The first level's shot until the bullet table names one per level.
+  picture_ = engine::Sprite::createWithSpriteFrameName("bullet_01.png");
   addChild(picture_);
   if (craze_) {
     setScale(1.3f);
