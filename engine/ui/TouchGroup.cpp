@@ -69,7 +69,8 @@ bool TouchGroup::ccTouchBegan(Touch* touch, Event* event) {
   dragger_.reset();
   for (Node* n = target; n && n != this; n = n->getParent()) {
     auto* w = dynamic_cast<Widget*>(n);
-    if (w && w->interceptsDrags()) {
+    // Only a scroll view that takes touches itself can be dragged.
+    if (w && w->interceptsDrags() && w->isTouchEnabled() && w->isEnabled()) {
       dragger_ = w;
       break;
     }
