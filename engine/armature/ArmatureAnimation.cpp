@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 // Float steps of 1/60 s do not add up to whole frames exactly.
 constexpr double kEpsilon = 1e-6;
+constexpr int kMaxPassesPerTick = 8;
 }  // namespace
 
 ArmatureAnimation* ArmatureAnimation::create(Armature* armature) {
@@ -138,6 +139,7 @@ void ArmatureAnimation::update(float dt) {
   double to = from + static_cast<double>(dt) * rate * speedScale_;
   const double duration = movement_->duration;
   // Each pass that ends in this tick: its remaining events, then its end.
+  int passes = 0;
   while (true) {
     double passEnd = std::min(to, duration);
     position_ = passEnd;
@@ -156,6 +158,9 @@ void ArmatureAnimation::update(float dt) {
     callback(armature_, MovementEventType::LoopComplete, movementName_);
     if (generation != generation_) return;
     to -= duration;
+    // After a long stall (or a huge speed) whole passes are skipped rather
+    // than replayed event by event.
+    if (++passes >= kMaxPassesPerTick && to >= duration) to = std::fmod(to, duration);
     from = 0;
     includeFrom = true;
     position_ = to;

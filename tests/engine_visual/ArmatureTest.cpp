@@ -115,6 +115,13 @@ TEST_F(ArmatureTest, LoopingPassesFireEachEventOncePerPassAndSpeedScales) {
   run(4);  // frame 8 of the third pass: rotation tweens 0 → 360 over 30 frames
   EXPECT_NEAR(a->getBone("digit")->getRotation(), 8 * 12, 1e-2);
 
+  // A huge step (a long stall) skips whole passes instead of replaying them all.
+  listener->events.clear();
+  a->getAnimation()->setSpeedScale(1e6f);
+  run(1);
+  EXPECT_LE(listener->events.size(), 20u);
+  EXPECT_TRUE(a->getAnimation()->isPlaying());
+
   listener->events.clear();
   a->getAnimation()->play("spin", 0);  // the caller overrides the loop
   a->getAnimation()->setSpeedScale(1);
