@@ -5,7 +5,11 @@
 #include "board/NormalBlock.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/Sprite.h"
+#include "engine/2d/SpriteFrameCache.h"
 #include "engine/actions/Actions.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "game/GameScene.h"
 
@@ -154,9 +158,51 @@ void BlockPan::CreateConnectLine(Block* from, Block* to) {
 
 void BlockPan::ClearConnectLine() { lineLayer_->removeAllChildren(); }
 
+void BlockPan::loadGameEffect() {
+  // Picture, atlas and description of each effect armature.
+  static const char* const effects[][3] = {
+      {"gameeffect/game_remove_effect0.png", "gameeffect/game_remove_effect0.plist",
+       "gameeffect/game_remove_effect.ExportJson"},
+      {"gameeffect/game_lightning0.png", "gameeffect/game_lightning0.plist",
+       "gameeffect/game_lightning.ExportJson"},
+      {"gameeffect/game_enemy_attack0.png", "gameeffect/game_enemy_attack0.plist",
+       "gameeffect/game_enemy_attack.ExportJson"},
+      {"gameeffect/flash0.png", "gameeffect/flash0.plist", "gameeffect/flash.ExportJson"},
+      {"gameeffect/faver0.png", "gameeffect/faver0.plist", "gameeffect/faver.ExportJson"},
+      {"crystrals/forzen0.png", "crystrals/forzen0.plist", "crystrals/forzen.ExportJson"},
+      {"crystrals/bomb0.pvr.ccz", "crystrals/bomb0.plist", "crystrals/bomb.ExportJson"},
+      {"crystrals/nuke0.pvr.ccz", "crystrals/nuke0.plist", "crystrals/nuke.ExportJson"},
+      {"crystrals/rage0.png", "crystrals/rage0.plist", "crystrals/rage.ExportJson"},
+      {"crystrals/brush0.pvr.ccz", "crystrals/brush0.plist", "crystrals/brush.ExportJson"},
+      {"crystrals/Mud0.pvr.ccz", "crystrals/Mud0.plist", "crystrals/Mud.ExportJson"},
+      {"crystrals/blocktiles_bg0.png", "crystrals/blocktiles_bg0.plist",
+       "crystrals/blocktiles_bg.ExportJson"},
+  };
+  engine::ArmatureDataManager* armatures = engine::ArmatureDataManager::getInstance();
+  for (const auto& effect : effects) armatures->addArmatureFileInfo(effect[0], effect[1], effect[2]);
+  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("bullets/bullets.plist",
+                                                                   "bullets/bullets.pvr.ccz");
+}
+
 void BlockPan::addEffectArmature(const char* name, const engine::Vec2& point) {
+  // Every removal shows the same explosion whatever the caller names.
   (void)name;
-  (void)point;
+  engine::Armature* effect = engine::Armature::create("game_remove_effect");
+  effect->getAnimation()->setMovementEventCallFunc(this, &BlockPan::removeEffectArmature);
+  // Without its description the effect would never finish and never leave.
+  if (!effect->getAnimation()->playByIndex(0, 0)) return;
+  effect->setScale(0.7f);
+  effect->setPosition(point);
+  effect->setRotation(static_cast<float>(BlockController::randomInt(0, 360)));
+  effectLayer_->addChild(effect);
+}
+
+void BlockPan::removeEffectArmature(engine::Armature* armature, engine::MovementEventType type,
+                                    const std::string& movement) {
+  (void)movement;
+  if (type == engine::MovementEventType::Complete || type == engine::MovementEventType::LoopComplete) {
+    armature->removeFromParentAndCleanup(true);
+  }
 }
 
 void BlockPan::addMask(const BlockList& keep) {
@@ -178,28 +224,40 @@ void BlockPan::removeMask() {
 void BlockPan::changeRampageEffect() {
   BlockController* controller = BlockController::shareData();
   rampageTileLayer_->removeAllChildren();
-  const bool rampage = controller->isRampageMode();
+  if (controller->isRampageMode()) {
+    for (engine::Node* tile : tileLayer_->getChildren()) {
+      engine::Armature* glow = engine::Armature::create("blocktiles_bg");
+      glow->getAnimation()->playByIndex(0);
+      glow->setPosition(tile->getPosition());
+      rampageTileLayer_->addChild(glow);
+    }
+    addRampageBar();
+    return;
+  }
+  // Counting towards rampage: the rows light up from the bottom.
   for (engine::Node* tile : tileLayer_->getChildren()) {
     auto* pos = dynamic_cast<BlockPos*>(tile->getUserObject());
-    if (!pos || (!rampage && pos->row >= controller->getRampageCount())) continue;
+    if (!pos || pos->row >= controller->getRampageCount()) continue;
     const int tag = pos->row * 100 + pos->col;
     if (rampageTileLayer_->getChildByTag(tag)) continue;
     engine::Sprite* light = engine::Sprite::create("crystrals/blocktiles_bg.png");
     light->setPosition(tile->getPosition());
     rampageTileLayer_->addChild(light, 0, tag);
   }
-  if (rampage) {
-    addRampageBar();
-  } else {
-    removeRampageBar();
-  }
+  removeRampageBar();
 }
 
 void BlockPan::addRampageBar() {
   if (rampageBar_) return;
+  engine::Armature* fever = engine::Armature::create("faver");
+  fever->getAnimation()->playByIndex(0);
+  fever->setPosition(engine::Vec2(-945, 780));
   engine::Layer* bar = engine::Layer::create();
+  bar->setContentSize(engine::Director::getInstance()->getWinSize());
   rampageBar_ = bar;
   addChild(bar, 0, kRampageBarTag);
+  bar->addChild(fever);
+  fever->runAction(engine::MoveTo::create(0.2f, engine::Vec2(-225, 780)));
 }
 
 void BlockPan::removeRampageBar() {

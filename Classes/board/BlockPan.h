@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "board/Block.h"
 #include "engine/2d/Layer.h"
 
 namespace engine {
+class Armature;
 class Touch;
-}
+enum class MovementEventType;
+}  // namespace engine
 
 // The board as shown in the game scene: its sub-layers in one coordinate
 // system (the board's own pixels), the block sprites it creates and inserts
@@ -34,7 +38,11 @@ class BlockPan : public engine::Layer {
   void CheckForHint();
   void CreateConnectLine(Block* from, Block* to);
   void ClearConnectLine();
+  // Registers the effect armatures and the bullet frames (once, while loading).
+  static void loadGameEffect();
   void addEffectArmature(const char* name, const engine::Vec2& point);
+  void removeEffectArmature(engine::Armature* armature, engine::MovementEventType type,
+                            const std::string& movement);
 
   // Dims every block except those in `keep`.
   void addMask(const BlockList& keep);

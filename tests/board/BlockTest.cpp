@@ -91,10 +91,10 @@ TEST_F(BoardTest, TimeBonusPaysOnRemovalButNotWhenPaintedOver) {
 }
 
 TEST_F(BoardTest, FallWaitsForTheLastRunningRemoval) {
-  Block* early = at(1, 1);
-  Block* late = at(5, 1);
-  early->RemoveAndCreateBlock(early, 0);
-  late->RemoveAndCreateBlock(late, 0);
+  engine::RefPtr<Block> early = at(1, 1);
+  engine::RefPtr<Block> late = at(5, 1);
+  early->RemoveAndCreateBlock(early.get(), 0);
+  late->RemoveAndCreateBlock(late.get(), 0);
   early->runRemoveAction(engine::DelayTime::create(0.1f), nullptr);
   late->runRemoveAction(engine::DelayTime::create(0.5f), nullptr);
   host.advance(0.3f);
@@ -211,6 +211,7 @@ TEST_F(BoardTest, ComboAndRampageCountersRunOnlyWhileIdle) {
   EXPECT_GT(pan->getRampageTileLayer()->getChildrenCount(), 0u);  // rows light up from the bottom
   controller->addRampageModeCount();
   ASSERT_TRUE(controller->isRampageMode());
+  EXPECT_EQ(pan->getRampageTileLayer()->getChildrenCount(), 42u);  // every tile glows
   EXPECT_FLOAT_EQ(controller->getRampageTimeLeft(), param.rampage_continue_time);
   EXPECT_NE(pan->getRampageBar(), nullptr);
   controller->addRampageModeCount();  // capped at the full length

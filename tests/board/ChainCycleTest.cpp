@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "config/GameParam.h"
@@ -233,4 +234,19 @@ TEST_F(BoardTest, SameSeedAndChainsGiveTheSameGame) {
   EXPECT_EQ(play(7), first);
   EXPECT_NE(play(8), first);
   EXPECT_GT(GameData::shareData()->getBaseScore(), 0);
+}
+
+TEST_F(BoardTest, RemovalExplosionsPlayOnceAndLeave) {
+  BlockPan::loadGameEffect();
+  deal(kChainOfThree);
+  drawChain(kChainTiles);
+  std::size_t most = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    host.step();
+    most = std::max(most, pan->getEffectLayer()->getChildrenCount());
+  }
+  EXPECT_GE(most, 1u);
+  EXPECT_LE(most, 3u);
+  host.advance(5.0f);
+  EXPECT_EQ(pan->getEffectLayer()->getChildrenCount(), 0u);
 }
