@@ -7,6 +7,7 @@
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/textures/TextureCache.h"
 #include "engine/ui/BitmapTextLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -102,7 +103,10 @@ class LayoutLoader::Builder {
   std::string resolve(const std::string& name) const {
     if (name.empty() || folder_.empty()) return name;
     std::string beside = folder_ + name;
-    return FileUtils::getInstance()->isFileExist(beside) ? beside : name;
+    // Pictures named ".pvr.ccz" exist only as their ".png".
+    bool found =
+        FileUtils::getInstance()->isFileExist(beside) || !TextureCache::resolvePicturePath(beside).empty();
+    return found ? beside : name;
   }
 
   std::string text(const json& node, const char* key, const std::string& fallback) const {
