@@ -45,11 +45,22 @@ bool itemDraw(int item, unsigned percent) {
 }  // namespace
 
 GameScene* GameScene::shared_ = nullptr;
+GameScene* GameScene::bare_ = nullptr;
 
-GameScene::GameScene() { shared_ = this; }
+GameScene::GameScene() {
+  // A real game takes over from a stand-in made before it.
+  if (bare_ && shared_ == bare_) {
+    GameScene* standIn = bare_;
+    bare_ = nullptr;
+    shared_ = nullptr;
+    standIn->release();
+  }
+  shared_ = this;
+}
 
 GameScene::~GameScene() {
   if (shared_ == this) shared_ = nullptr;
+  if (bare_ == this) bare_ = nullptr;
 }
 
 GameScene* GameScene::shareGameScene() {
@@ -57,6 +68,7 @@ GameScene* GameScene::shareGameScene() {
     // A bare object, never built: callers outside a game find no board.
     auto* bare = new GameScene();
     bare->Layer::init();
+    bare_ = bare;
   }
   return shared_;
 }
@@ -164,6 +176,7 @@ void GameScene::createBlocks() {
 
 void GameScene::addTime(float seconds) {
   if (gameEnded_) return;
+  addedTime_ += seconds;
   // Before the first tick there is nothing to give back.
   if (elapsed_ >= 0) elapsed_ = std::max(0.0f, elapsed_ - seconds);
 }

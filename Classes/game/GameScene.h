@@ -104,12 +104,15 @@ class GameScene : public engine::Layer {
   int getThinkCounter() const { return thinkCounter_; }
   void setThinkCounter(int counter) { thinkCounter_ = counter; }
   float getElapsed() const { return elapsed_; }
+  // Seconds that bonuses and continues added in this game.
+  float getAddedTime() const { return addedTime_; }
   int getGameTime() const { return gameTime_; }
   void setScoreEffectBlock(Block* block) { scoreEffectBlock_ = block; }
   bool isTouchActive() const { return touchActive_; }
 
  private:
   static GameScene* shared_;
+  static GameScene* bare_;  // the stand-in made when none was registered
 
   bool specialGame_ = false;
   engine::Node* backgroundLayer_ = nullptr;  // children, kept by the tree
@@ -122,6 +125,7 @@ class GameScene : public engine::Layer {
   engine::LabelBMFont* goldLabel_ = nullptr;
   BlockPan* blockPan_ = nullptr;
   int gameTime_ = 0;
+  float addedTime_ = 0;
   int colourCount_ = 5;
   engine::RefPtr<Player> currentEnemy_;
   int shownScore_ = 0;

@@ -3,6 +3,7 @@
 #include "board/BlocksScoreLoader.h"
 #include "config/XmlArray.h"
 #include "game/GameData.h"
+#include "game/GameScene.h"
 
 namespace {
 
@@ -52,4 +53,17 @@ TEST(BoardScore, UsedBlocksAreTalliedPerType) {
   EXPECT_EQ(data->getUsedBlocks()[1].type, -3);
   EXPECT_EQ(data->getUsedBlocks()[1].count, 1);
   data->initUsedBlocks();
+}
+
+TEST(BoardScene, StandInSceneGivesWayToARealOne) {
+  GameScene* standIn = GameScene::shareGameScene();
+  ASSERT_NE(standIn, nullptr);
+  EXPECT_EQ(standIn->getBlockPan(), nullptr);
+  EXPECT_EQ(GameScene::shareGameScene(), standIn);
+  {
+    engine::RefPtr<GameScene> real = GameScene::create();
+    EXPECT_EQ(GameScene::shareGameScene(), real.get());
+  }
+  engine::AutoreleasePool::current().drain();
+  EXPECT_NE(GameScene::shareGameScene(), nullptr);
 }
