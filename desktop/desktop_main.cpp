@@ -71,7 +71,7 @@ bool parseArgs(int argc, char** argv, Options& o) {
           o.width > 8192 || o.height > 8192)
         return false;
     } else if (arg == "--frames") {
-      if (!parseInt(value, o.frames) || o.frames < 0) return false;
+      if (!parseInt(value, o.frames) || o.frames < 1) return false;
     } else if (arg == "--screenshot") {
       o.screenshot = value;
     } else if (arg == "--shots") {
@@ -141,9 +141,10 @@ int main(int argc, char** argv) {
   engine::Director* director = engine::Director::getInstance();
   bool ok = true;
   host->run([&](unsigned long frame) {
-    if (options.shotEvery > 0 && frame % static_cast<unsigned long>(options.shotEvery) == 0)
+    const bool last = options.frames >= 0 && frame >= static_cast<unsigned long>(options.frames);
+    if (options.shotEvery > 0 && (frame % static_cast<unsigned long>(options.shotEvery) == 0 || last))
       ok = host->saveFrame(shotPath(options, frame)) && ok;
-    return options.frames < 0 || frame < static_cast<unsigned long>(options.frames);
+    return !last;
   });
   if (!options.screenshot.empty()) {
     if (host->saveFrame(options.screenshot))

@@ -9,10 +9,15 @@
 #include "engine/2d/LabelBMFont.h"
 #include "engine/2d/LabelTTF.h"
 #include "engine/2d/Layer.h"
+#include "engine/2d/ParticleSystem.h"
 #include "engine/2d/RenderTexture.h"
 #include "engine/2d/Scene.h"
 #include "engine/2d/Sprite.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureAnimation.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/ui/ScrollView.h"
 
 using engine::Color4B;
 using engine::Vec2;
@@ -57,8 +62,35 @@ engine::DrawNode* filledRect(float x0, float y0, float x1, float y1, engine::Col
   return node;
 }
 
+// Looks files up in the engine's visual fixtures while it lives.
+class FixtureFiles {
+ public:
+  FixtureFiles() : root_(files()->getResourceRoot()), search_(files()->getSearchPaths()) {
+    files()->setResourceRoot(std::filesystem::absolute("tests/fixtures/engine_visual").string());
+    files()->setSearchPaths({""});
+  }
+  ~FixtureFiles() {
+    files()->setResourceRoot(root_);
+    files()->setSearchPaths(search_);
+  }
+
+ private:
+  static engine::FileUtils* files() { return engine::FileUtils::getInstance(); }
+  std::string root_;
+  std::vector<std::string> search_;
+};
+
 class SdlRendererTest : public SoftwareRenderTest {
  protected:
+  // Share of the pixels in design rectangle (x, y, w, h) that differ from `ground`.
+  double inkIn(float x, float y, float w, float h, Color4B ground = kBlack) const {
+    int ink = 0, all = 0;
+    for (int j = 0; j < static_cast<int>(h); ++j)
+      for (int i = 0; i < static_cast<int>(w); ++i, ++all)
+        if (!near(at(x + i + 0.5f, y + j + 0.5f), ground, 8)) ++ink;
+    return all ? static_cast<double>(ink) / all : 0.0;
+  }
+
   engine::LayerColor* background(Color4B c = kBlack) {
     auto* layer = engine::LayerColor::create(c);
     scene()->addChild(layer, -10);
@@ -378,11 +410,7 @@ TEST_F(SdlRendererTest, RenderTextureCapturedInsideAFrameShowsAndLeavesTheFrameI
 // ---- labels --------------------------------------------------------------------------
 
 TEST_F(SdlRendererTest, LabelsOfBothKindsPutInkInsideTheirBox) {
-  auto* files = engine::FileUtils::getInstance();
-  std::string root = files->getResourceRoot();
-  auto search = files->getSearchPaths();
-  files->setResourceRoot(std::filesystem::absolute("tests/fixtures/engine_visual").string());
-  files->setSearchPaths({""});
+  FixtureFiles fixtures;
   background();
   auto* system = engine::LabelTTF::create("88", "Arial", 80);
   system->setAnchorPoint(Vec2(0, 0));
@@ -394,22 +422,51 @@ TEST_F(SdlRendererTest, LabelsOfBothKindsPutInkInsideTheirBox) {
   bitmap->setPosition(Vec2(100, 300));
   scene()->addChild(bitmap);
   render();
-  files->setResourceRoot(root);
-  files->setSearchPaths(search);
 
-  auto inkIn = [&](engine::Node* label) {
-    int ink = 0, all = 0;
-    const engine::Size s = label->getContentSize();
-    const Vec2 p = label->getPosition();
-    for (int y = 0; y < static_cast<int>(s.height); ++y)
-      for (int x = 0; x < static_cast<int>(s.width); ++x, ++all)
-        if (at(p.x + x + 0.5f, p.y + y + 0.5f).r > 128) ++ink;
-    return all ? static_cast<double>(ink) / all : 0.0;
+  auto inkOf = [&](engine::Node* label) {
+    return inkIn(label->getPositionX(), label->getPositionY(), label->getContentSize().width,
+                 label->getContentSize().height);
   };
-  EXPECT_GT(inkIn(system), 0.05);
-  EXPECT_LT(inkIn(system), 0.9);
-  EXPECT_GT(inkIn(bitmap), 0.02);
-  EXPECT_TRUE(near(at(100 + system->getContentSize().width + 20, 820), kBlack));
+  EXPECT_GT(inkOf(system), 0.05);
+  EXPECT_LT(inkOf(system), 0.9);
+  EXPECT_GT(inkOf(bitmap), 0.02);
+  EXPECT_EQ(inkIn(100 + system->getContentSize().width + 5, 800, 100, 80), 0.0);
+}
+
+TEST_F(SdlRendererTest, ParticlesArmaturesAndScrollViewsDrawWhereTheyStand) {
+  FixtureFiles fixtures;
+  engine::ArmatureDataManager::destroyInstance();
+  ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(
+      "armature/321_action0.png", "armature/321_action0.plist", "armature/321_action.ExportJson"));
+  background();
+  auto* stars = engine::ParticleSystem::create("particles/stars.plist");
+  ASSERT_NE(stars, nullptr);
+  stars->setDuration(engine::ParticleSystem::kDurationInfinity);  // small and short-lived: keep them coming
+  stars->setPosition(Vec2(180, 960));
+  scene()->addChild(stars);
+  auto* armature = engine::Armature::create("321_action");
+  ASSERT_NE(armature, nullptr);
+  armature->getAnimation()->playByIndex(0);
+  armature->setPosition(Vec2(540, 960));
+  scene()->addChild(armature);
+  // A 200 × 200 view on a red page twice its size: only the view shows.
+  auto* view = engine::ui::ScrollView::create();
+  view->setContentSize(engine::Size(200, 200));
+  view->setInnerContainerSize(engine::Size(400, 400));
+  view->setPosition(Vec2(100, 100));
+  view->addChild(engine::LayerColor::create(kRed, 400, 400));
+  scene()->addChild(view);
+  for (int i = 0; i < 15; ++i) host.step();
+  render();
+  engine::ArmatureDataManager::destroyInstance();
+
+  EXPECT_GT(inkIn(80, 860, 200, 200), 0.002) << "particles";
+  EXPECT_GT(inkIn(440, 860, 200, 200), 0.01) << "armature";
+  EXPECT_TRUE(near(at(105, 105), kRed));
+  EXPECT_TRUE(near(at(295, 295), kRed));
+  EXPECT_TRUE(near(at(305, 150), kBlack)) << "the page beyond the view is clipped";
+  EXPECT_TRUE(near(at(150, 305), kBlack)) << "the page beyond the view is clipped";
+  EXPECT_EQ(inkIn(0, 400, 720, 300), 0.0) << "nothing strays between them";
 }
 
 // ---- resources ----------------------------------------------------------------------
