@@ -3,6 +3,7 @@
 #include "engine/base/Director.h"
 #include "engine/host/Application.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/ui/TextEntryBox.h"
 
 namespace engine {
 
@@ -63,7 +64,30 @@ SdlEventRouter::Outcome SdlEventRouter::route(const SDL_Event& event) {
       }
       break;
 
+    case SDL_TEXTINPUT:
+      if (ui::TextEntryBox* box = ui::TextEntryBox::editing()) box->insertText(event.text.text);
+      break;
+
     case SDL_KEYDOWN:
+      // While a text box is being edited, keys type into it instead of
+      // acting as the phone's buttons.
+      if (ui::TextEntryBox* box = ui::TextEntryBox::editing()) {
+        switch (event.key.keysym.sym) {
+          case SDLK_BACKSPACE:
+            box->deleteBackward();
+            break;
+          case SDLK_RETURN:
+          case SDLK_KP_ENTER:
+            if (!event.key.repeat) box->submit();
+            break;
+          case SDLK_ESCAPE:
+            if (!event.key.repeat) box->closeKeyboard();
+            break;
+          default:
+            break;
+        }
+        break;
+      }
       if (event.key.repeat) break;
       switch (event.key.keysym.sym) {
         case SDLK_ESCAPE:

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/sdl/PngFile.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "engine/ui/TextEntryBox.h"
 
 namespace engine {
 
@@ -56,6 +57,15 @@ std::unique_ptr<SdlHost> SdlHost::openWindow(const std::string& title, int width
   }
   // The frame size is the start-up's to give (its first one starts the game); resizes come as events.
   if (!host->install(renderer)) return nullptr;
+  // Text boxes open SDL's text input while they are edited (the on-screen
+  // keyboard on touch devices, composed text on the desktop).
+  SDL_StopTextInput();
+  ui::TextEntryBox::setKeyboardHandler([](ui::TextEntryBox*, bool open) {
+    if (open)
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
+  });
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
   engine::log("SdlHost: %d x %d window drawn by \"%s\"%s", width, height, info.name ? info.name : "?",
@@ -88,6 +98,7 @@ bool SdlHost::install(SDL_Renderer* renderer) {
 }
 
 SdlHost::~SdlHost() {
+  if (window_) ui::TextEntryBox::setKeyboardHandler(nullptr);
   // The director's renderer holds SDL textures of ours: it goes first.
   if (renderer()) Director::getInstance()->setRenderer(nullptr);
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);

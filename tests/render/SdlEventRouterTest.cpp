@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/host/SdlEventRouter.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/ui/TextEntryBox.h"
 
 using engine::Vec2;
 
@@ -135,6 +137,33 @@ TEST_F(SdlEventRouterTest, KeysBecomeBackAndMenu) {
   EXPECT_EQ(recorder.seen[0].what, "back");
   EXPECT_EQ(recorder.seen[1].what, "menu");
   EXPECT_EQ(recorder.seen[2].what, "menu");
+}
+
+TEST_F(SdlEventRouterTest, TypingGoesIntoTheBoxBeingEditedNotToTheKeys) {
+  struct Returns : engine::ui::TextEntryDelegate {
+    int returns = 0;
+    void editBoxReturn(engine::ui::TextEntryBox*) override { ++returns; }
+  } delegate;
+  auto* box = engine::ui::TextEntryBox::create(engine::Size(300, 60), "");
+  ASSERT_NE(box, nullptr);
+  box->setDelegate(&delegate);
+  box->openKeyboard();
+  ASSERT_TRUE(box->isEditing());
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  std::strcpy(text.text.text, "mix");
+  router.route(text);
+  router.route(key(SDLK_m));  // a letter while typing, not the menu key
+  router.route(key(SDLK_BACKSPACE));
+  router.route(key(SDLK_BACKSPACE, true));  // held down: repeats
+  router.route(key(SDLK_RETURN));
+  EXPECT_EQ(box->getText(), "m");
+  EXPECT_EQ(delegate.returns, 1);
+  EXPECT_FALSE(box->isEditing());
+  EXPECT_TRUE(recorder.seen.empty());
+  router.route(key(SDLK_m));  // editing over: the menu key again
+  ASSERT_EQ(recorder.seen.size(), 1u);
+  EXPECT_EQ(recorder.seen[0].what, "menu");
 }
 
 TEST_F(SdlEventRouterTest, MinimiseAndRestoreAreBackgroundAndForegroundOnce) {
