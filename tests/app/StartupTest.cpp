@@ -97,6 +97,7 @@ TEST_F(StartupTest, PlainDistributionShowsTheLoadingSceneThenTheTitle) {
   ASSERT_NE(splash, nullptr);
   EXPECT_EQ(splash->getAnchorPoint(), engine::Vec2(0, 0));
   EXPECT_TRUE(menuMusicPlayed());
+  engine::RefPtr<MainMenuLoadingScene> keep(loading);  // the title replaces it on the first frame
   host.step();  // loads on the first frame, once
   EXPECT_FALSE(loading->isScheduled(&MainMenuLoadingScene::loadResource));
   host.step();
