@@ -44,7 +44,7 @@ class Board {
     game = GameScene::create();
     scene->addChild(game);
     game->buildPlayLayers();
-    game->initGamePan();
+    game->dealBoard();
     game->createBlocks();
     game->setTouchEnabled(true);
     host.advance(1.0f);

@@ -57,6 +57,8 @@ class Block : public engine::Sprite {
   virtual void handleSpecialFunc() {}
   virtual bool hasSpecialFunc() const { return false; }
   virtual void blockRemove();
+  // The actor a hero block stands for; other kinds carry none (0).
+  virtual int getHeroId() const { return 0; }
 
   // ---- tile ----
   void setBlockPosTile(int col, int row);

@@ -1,9 +1,15 @@
 #include "board/BlockPan.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "app/Utils.h"
 #include "board/BlockController.h"
 #include "board/NormalBlock.h"
+#include "board/Shuffle.h"
+#include "config/GameParam.h"
 #include "engine/2d/ClippingNode.h"
+#include "engine/2d/LabelTTF.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/actions/Actions.h"
@@ -12,6 +18,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "game/GameScene.h"
+#include "game/UserGameItem.h"
 
 namespace {
 
@@ -21,6 +28,11 @@ constexpr int kTileZ = 10;
 constexpr int kRampageTileZ = 11;
 constexpr int kBlockZ = 12;
 constexpr int kEffectZ = 13;
+constexpr int kCells = BlockController::kColumns * BlockController::kRows;
+// Chosen items that shape the dealt board.
+constexpr int kItemColourBands = 9;
+constexpr int kItemRainbowCells = 11;
+constexpr int kItemHeroCell = 13;
 
 engine::Layer* createBoardLayer(const engine::Size& size) {
   engine::Layer* layer = engine::Layer::create();
@@ -96,6 +108,16 @@ Block* BlockPan::createNewBlock(int col, int row, int type) {
   } else {
     engine::log("BlockPan: block type %d names no kind", type);
   }
+  return placeBlock(block, col, row);
+}
+
+Block* BlockPan::createHeroBlock(int col, int row, int heroId) {
+  // The hero kind registers its class here when the actors arrive.
+  engine::log("BlockPan: no hero block class yet for hero %d", heroId);
+  return placeBlock(nullptr, col, row);
+}
+
+Block* BlockPan::placeBlock(Block* block, int col, int row) {
   if (!block) return nullptr;
   BlockController* controller = BlockController::shareData();
   block->setPosition(controller->tileToScreen(col, row));
@@ -109,15 +131,99 @@ Block* BlockPan::createNewBlock(int col, int row, int type) {
   return block;
 }
 
+int BlockPan::takeLastHeroIcon() {
+  BlockList& icons = BlockController::shareData()->getHeroIcons();
+  if (icons.empty()) return 0;
+  engine::RefPtr<Block> icon = icons.back();
+  icons.pop_back();
+  icon->removeFromParentAndCleanup(true);
+  return icon->getHeroId();
+}
+
 void BlockPan::initBlocks() {
   tileLayer_->removeAllChildren();
+  UserGameItem* items = UserGameItem::shareUserGameItem();
+  Shuffle* shuffle = Shuffle::shareShuffle();
+
+  int bands[3] = {Block::kRandomColour, Block::kRandomColour, Block::kRandomColour};
+  if (items->isUseItemInGame(kItemColourBands)) {
+    shuffle->init(5);
+    for (int i = 0; i < 3; ++i) bands[i] = shuffle->getShuffle(i);
+    shuffle->clear();
+  }
+
+  // Special cells are distinct entries of one permutation of the 42 cells.
+  bool rainbowCell[kCells] = {};
+  int itemHeroCell = -1;
+  int heroCell = -1;
+  shuffle->init(kCells);
+  int cursor = 0;
+  if (items->isUseItemInGame(kItemRainbowCells)) {
+    for (; cursor < 5; ++cursor) rainbowCell[shuffle->getShuffle(cursor)] = true;
+  }
+  if (items->isUseItemInGame(kItemHeroCell)) {
+    // Heroes never start in the bottom row: they would leave at once.
+    while (cursor < kCells) {
+      const int cell = shuffle->getShuffle(cursor++);
+      if (cell > 6) {
+        itemHeroCell = cell;
+        break;
+      }
+    }
+  }
+  BlockController* controller = BlockController::shareData();
+  GameScene* scene = GameScene::shareGameScene();
+  int heroId = 0;
+  if (!scene->isSpecialGame() && !controller->getHeroes().empty()) {
+    for (int i = cursor; i < kCells; ++i) {
+      if (shuffle->getShuffle(i) >= BlockController::kColumns) {
+        heroCell = shuffle->getShuffle(i);
+        break;
+      }
+    }
+    heroId = takeLastHeroIcon();
+  }
+  shuffle->clear();
+
   for (int col = 0; col < BlockController::kColumns; ++col) {
     for (int row = 0; row < BlockController::kRows; ++row) {
-      Block* block = createNewBlock(col, row, Block::kRandomColour);
+      const int cell = col + BlockController::kColumns * row;
+      int type = bands[col < 2 ? 0 : col < 5 ? 1 : 2];
+      if (cell == itemHeroCell || cell == heroCell) type = Block::kHero;
+      if (rainbowCell[cell]) type = Block::kRainbow;
+      Block* block = cell == heroCell ? createHeroBlock(col, row, heroId) : createNewBlock(col, row, type);
+      // A kind that cannot be built yet must not leave a hole in the board.
+      if (!block) block = createNewBlock(col, row, Block::kRandomColour);
       if (!block) continue;
       addTile(col, row, block->getPosition());
       block->setVisible(false);
       blockLayer_->addChild(block);
+    }
+  }
+}
+
+void BlockPan::initTutorialLevel() {
+  // One colour per column: the lesson's chains are known in advance.
+  static const int kTutorialColumns[BlockController::kColumns] = {0, 1, 1, 3, 3, 3, 2};
+  tileLayer_->removeAllChildren();
+  BlockController* controller = BlockController::shareData();
+  int heroCell = -1;
+  int heroId = 0;
+  if (!controller->getHeroes().empty()) {
+    heroCell = 3 + BlockController::kColumns * 5;
+    heroId = takeLastHeroIcon();
+  }
+  for (int col = 0; col < BlockController::kColumns; ++col) {
+    for (int row = 0; row < BlockController::kRows; ++row) {
+      const int cell = col + BlockController::kColumns * row;
+      Block* block = cell == heroCell ? createHeroBlock(col, row, heroId)
+                                      : createNewBlock(col, row, kTutorialColumns[col]);
+      if (!block) block = createNewBlock(col, row, kTutorialColumns[col]);
+      if (!block) continue;
+      addTile(col, row, block->getPosition());
+      block->setVisible(true);
+      blockLayer_->addChild(block);
+      block->createMask();
     }
   }
 }
@@ -146,6 +252,22 @@ void BlockPan::CheckForHint() {
     marker->runAction(engine::RepeatForever::create(engine::FadeOut::create(0.8f)));
     markers.push_back(marker);
   }
+}
+
+void BlockPan::createStarSprite(float dt) {
+  (void)dt;
+  if (effectLayer_->getChildrenCount() > 5) return;
+  // Columns 0-5 and rows 0-4 only: the sparkle sits at the block's upper left.
+  const int col = static_cast<int>(BlockController::randomUnit() * 6);
+  const int row = static_cast<int>(BlockController::randomUnit() * 5);
+  Block* block = findBlockByPos(col, row);
+  if (!block) return;
+  engine::Sprite* star = engine::Sprite::create("crystrals/sparkle.png");
+  const engine::Size& size = block->getContentSize();
+  star->setPosition(block->getPosition() + engine::Vec2(-size.width / 2, size.height / 2));
+  star->runAction(engine::Sequence::create(
+      {engine::Repeat::create(engine::FadeOut::create(2.0f), 3), engine::RemoveSelf::create()}));
+  effectLayer_->addChild(star);
 }
 
 void BlockPan::CreateConnectLine(Block* from, Block* to) {
@@ -203,6 +325,25 @@ void BlockPan::removeEffectArmature(engine::Armature* armature, engine::Movement
   if (type == engine::MovementEventType::Complete || type == engine::MovementEventType::LoopComplete) {
     armature->removeFromParentAndCleanup(true);
   }
+}
+
+engine::Armature* BlockPan::createEffectP2P(const engine::Vec2& from, const engine::Vec2& to,
+                                            const char* name, float unitLength, float angle,
+                                            float startOffset, const char* movement) {
+  engine::Armature* effect = engine::Armature::create(name ? name : "");
+  const float direction = Utils::getAngel(from, to);
+  const float radians = direction * static_cast<float>(M_PI / 180);
+  effect->setPosition(from + engine::Vec2(std::cos(radians), std::sin(radians)) * startOffset);
+  const float length = std::trunc(from.distance(to) - 2 * startOffset);
+  effect->setScaleX(unitLength > 0 ? length / unitLength : 0);
+  effect->setRotation(angle - direction);
+  effect->getAnimation()->setMovementEventCallFunc(this, &BlockPan::removeEffectArmature);
+  const bool playing =
+      movement ? effect->getAnimation()->play(movement, 0) : effect->getAnimation()->playByIndex(0, 0);
+  // Without its movement it would never complete and never leave.
+  if (!playing) return effect;
+  effectLayer_->addChild(effect);
+  return effect;
 }
 
 void BlockPan::addMask(const BlockList& keep) {
@@ -271,6 +412,34 @@ void BlockPan::updateRampageBar(float timeLeft, float total) {
   rampageBar_->setPosition(
       engine::Vec2(-(total - timeLeft) / total * rampageBar_->getContentSize().width, 0));
 }
+
+void BlockPan::showDebugTxt() {
+  if (!GameParam::shareGameParam()->dbg_block_id) return;
+  for (engine::Node* child : blockLayer_->getChildren()) {
+    auto* block = dynamic_cast<Block*>(child);
+    if (!block) continue;
+    const engine::Size& size = block->getContentSize();
+    engine::LayerColor* back =
+        engine::LayerColor::create(engine::Color4B(255, 255, 255, 0), size.width, size.height);
+    back->setPosition(block->getPosition() - engine::Vec2(size.width / 2, size.height / 2));
+    char text[24];
+    std::snprintf(text, sizeof text, "%d,%d", block->getCol(), block->getRow());
+    engine::LabelTTF* label = engine::LabelTTF::create(text, "Arial", 20);
+    label->setColor(engine::Color3B(255, 0, 0));
+    label->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    back->addChild(label);
+    addChild(back, 10);
+  }
+}
+
+void BlockPan::createRainbowBlock() {
+  // The rainbow arrival comes with the special blocks; until then the bar
+  // just starts over so the scene does not ask again after every chain.
+  engine::log("BlockPan: rainbow arrival not available; rainbow bar reset");
+  BlockController::shareData()->clearAccumulationCount();
+}
+
+void BlockPan::createNewHero() { engine::log("BlockPan: hero arrival not available yet"); }
 
 void BlockPan::update(float dt) {
   BlockController* controller = BlockController::shareData();

@@ -28,14 +28,22 @@ class BlockPan : public engine::Layer {
   // adds it to a layer. None for type ids that name no kind.
   Block* createNewBlock(int col, int row, int type);
   Block* createNewBlock(int col, int row) { return createNewBlock(col, row, Block::kRandomColour); }
+  // The same for a hero block carrying the actor `heroId`.
+  Block* createHeroBlock(int col, int row, int heroId);
 
-  // Deals a fresh board of random colours, hidden until the scene drops it in.
+  // Deals the board of a normal game (colour bands, rainbow cells and hero
+  // cells from the chosen items and the hero queue), hidden until the scene
+  // drops it in.
   void initBlocks();
+  // The fixed first-lesson board, shown at once and masked.
+  void initTutorialLevel();
 
   Block* findBlockByPos(int col, int row) const;
   Block* findBlockByTouch(const engine::Touch* touch) const;
 
   void CheckForHint();
+  // Idle sparkle on a random block (every 0.5 s while the countdown runs).
+  void createStarSprite(float dt);
   void CreateConnectLine(Block* from, Block* to);
   void ClearConnectLine();
   // Registers the effect armatures and the bullet frames (once, while loading).
@@ -43,6 +51,11 @@ class BlockPan : public engine::Layer {
   void addEffectArmature(const char* name, const engine::Vec2& point);
   void removeEffectArmature(engine::Armature* armature, engine::MovementEventType type,
                             const std::string& movement);
+  // An effect stretched from `from` to `to`: `unitLength` is the armature's
+  // own length, `angle` its drawn direction, `startOffset` the gap left at
+  // both ends; `movement` null plays the first movement.
+  engine::Armature* createEffectP2P(const engine::Vec2& from, const engine::Vec2& to, const char* name,
+                                    float unitLength, float angle, float startOffset, const char* movement);
 
   // Dims every block except those in `keep`.
   void addMask(const BlockList& keep);
@@ -55,6 +68,12 @@ class BlockPan : public engine::Layer {
 
   // Per frame while the countdown runs: the rampage and combo timers.
   void update(float dt) override;
+  // Column and row on every block, when the debug parameter asks for them.
+  void showDebugTxt();
+
+  // Arrivals of a rainbow block from the rainbow bar and of the next hero.
+  void createRainbowBlock();
+  void createNewHero();
 
   engine::Layer* getGameLayer() const { return gameLayer_; }
   engine::Layer* getTileLayer() const { return tileLayer_; }
@@ -66,6 +85,10 @@ class BlockPan : public engine::Layer {
 
  private:
   void addTile(int col, int row, const engine::Vec2& position);
+  // Grid insertion shared by every kind of block.
+  Block* placeBlock(Block* block, int col, int row);
+  // The id of the hero whose icon waits last above the board; the icon leaves.
+  int takeLastHeroIcon();
 
   // Children of this layer, kept by the tree.
   engine::Layer* tileLayer_ = nullptr;

@@ -1,11 +1,14 @@
 #include "game/GameData.h"
 
 #include <algorithm>
+#include <chrono>
+#include <random>
 
 #include "app/Utils.h"
 #include "board/BlocksScoreLoader.h"
 #include "config/XmlArray.h"
 #include "engine/base/Log.h"
+#include "game/Player.h"
 
 GameData::GameData() { loadBlockScores(); }
 
@@ -15,10 +18,45 @@ GameData* GameData::shareData() {
 }
 
 void GameData::init() {
+  newGameId_ = 0;
   specialFlag_ = false;
   gold_ = 0;
   baseScore_ = 0;
+  levelBonus = achievementBonus = totalScore = experience = 0;
+  oldLevel = oldHighScore = oldWeekScore = -1;
+  newRank = oldRank = 0;
+  useNBPet_ = false;
+  defeatedEnemies_.clear();
   if (!blockScoresLoaded_) loadBlockScores();
+}
+
+std::string GameData::getBaseScoreString() const { return Utils::formatNumGroup(baseScore_); }
+
+void GameData::addDefeatEnemy(Player* enemy) {
+  if (enemy) defeatedEnemies_.push_back(enemy);
+}
+
+bool GameData::isHopeWinHighScore() const {
+  return static_cast<double>(baseScore_) > 0.7 * static_cast<double>(weekScore_);
+}
+
+void GameData::checkGameResultShow(int step) {
+  if (step != 0 && step != 2 && step != 3) return;
+  // The new-score and level-up dialogs and the result layer live in the
+  // menus; until they are there the chain logs where it would go.
+  if (step == 0 && oldWeekScore >= 0) {
+    engine::log("GameData: new week score %d (was %d)", baseScore_, oldWeekScore);
+  }
+  if ((step == 0 || step == 2) && oldLevel >= 0) engine::log("GameData: level up from %d", oldLevel);
+  engine::log("GameData: result %d, total %d, gold %d", baseScore_, totalScore, gold_);
+}
+
+int64_t GameData::createNewRequestID() {
+  static std::mt19937_64 generator(static_cast<uint64_t>(
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count()));
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  return static_cast<int64_t>(unit(generator) * 9223372036854775808.0);
 }
 
 void GameData::loadBlockScores() {
@@ -39,7 +77,7 @@ int GameData::calculateBlockScore(int blocks) const {
 }
 
 float GameData::calculateComboFactor(int comboIndex) const {
-  float factor = comboIndex <= 0 ? 1.0f : 1.1f + 0.05f * static_cast<float>(comboIndex - 1);
+  const float factor = comboIndex <= 0 ? 1.0f : 1.1f + 0.05f * static_cast<float>(comboIndex - 1);
   engine::log("%f", factor);
   return factor;
 }

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
+
+#include "engine/base/Ref.h"
+
+class Player;
 
 // How many blocks of one type id a game removed.
 struct UsedBlock {
@@ -8,21 +14,63 @@ struct UsedBlock {
   int count = 0;
 };
 
-// What one game builds up: score, gold, the removed-block tally, and the
-// score table of cascades.
+// What one game builds up and leaves behind: the game's id, score and gold,
+// the defeated enemies, the removed-block tally, the values of the result
+// reply, and the score table of cascades.
 class GameData {
  public:
   static GameData* shareData();
-  // A new game: every game value back to 0; the score table is read once.
+  // A new game: every game value back to 0 (the old values of the result to
+  // −1 meaning absent), no defeated enemy; the score table is read once.
   void init();
 
-  int getBaseScore() const { return baseScore_; }
-  void addBaseScore(int score) { baseScore_ += score; }
-  int getGold() const { return gold_; }
-  void addGold(int gold) { gold_ += gold; }
+  int64_t getNewGameId() const { return newGameId_; }
+  void setNewGameId(int64_t id) { newGameId_ = id; }
   bool isSpecialFlag() const { return specialFlag_; }
   void setSpecialFlag(bool special) { specialFlag_ = special; }
 
+  int getBaseScore() const { return baseScore_; }
+  void setBaseScore(int score) { baseScore_ = score; }
+  void addBaseScore(int score) { baseScore_ += score; }
+  // "1,234,567"
+  std::string getBaseScoreString() const;
+  int getGold() const { return gold_; }
+  void setGold(int gold) { gold_ = gold; }
+  void addGold(int gold) { gold_ += gold; }
+
+  // ---- result reply ----
+  int levelBonus = 0;
+  int achievementBonus = 0;
+  int totalScore = 0;
+  int experience = 0;
+  int oldLevel = -1;
+  int oldHighScore = -1;
+  int oldWeekScore = -1;
+  int newRank = 0;
+  int oldRank = 0;
+  bool isUseNBPet() const { return useNBPet_; }
+
+  // ---- defeated enemies ----
+  const std::vector<engine::RefPtr<Player>>& getDefeatEnemys() const { return defeatedEnemies_; }
+  int getDefeatEnemyID() const { return static_cast<int>(defeatedEnemies_.size()); }
+  void addDefeatEnemy(Player* enemy);
+
+  // Whether the score is close enough to the week's best (above 70 %) for
+  // the continue offer to be worth showing.
+  bool isHopeWinHighScore() const;
+  // The account's score of the week, which the account state keeps current.
+  void setWeekScore(int score) { weekScore_ = score; }
+  int getWeekScore() const { return weekScore_; }
+
+  // The screens after the result reply: 0 after the reply, 2 after the
+  // new-score dialog, 3 after the level-up dialog.
+  void checkGameResultShow(int step);
+
+  // A random 64-bit id for a new-game request. Drawn from its own generator
+  // seeded from the clock, so the board's fixed-seed draws are not disturbed.
+  static int64_t createNewRequestID();
+
+  // ---- scores ----
   // Score of a cascade of `blocks`; cascades longer than the table take its last value.
   int calculateBlockScore(int blocks) const;
   // 1.0 for the first chain of a combo, then 1.1, 1.15, 1.2, ...
@@ -40,9 +88,13 @@ class GameData {
   GameData();
   void loadBlockScores();
 
+  int64_t newGameId_ = 0;
   bool specialFlag_ = false;
   int gold_ = 0;
   int baseScore_ = 0;
+  bool useNBPet_ = false;
+  int weekScore_ = 0;
+  std::vector<engine::RefPtr<Player>> defeatedEnemies_;
   std::vector<int> blockScores_;
   bool blockScoresLoaded_ = false;
   std::vector<UsedBlock> usedBlocks_;

@@ -1,50 +1,98 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "board/Block.h"
 #include "engine/2d/Layer.h"
 #include "game/Player.h"
 
 namespace engine {
+class Armature;
+class Bone;
+class HttpClient;
+class HttpResponse;
 class LabelBMFont;
+class LayerColor;
 class Scene;
+class Sprite;
 class Touch;
 class Event;
+enum class MovementEventType;
+namespace ui {
+class TouchGroup;
+}
 }  // namespace engine
 
 class BlockPan;
+class ProgressBar;
 
-// The layer that runs one game. Here: the board it holds and plays on
-// (touches turned into chains, the refill decisions, score and gold, combo
-// display, time added by bonuses) and the handle the board reaches it by.
+// The layer that runs one game: builds the scene (background, board, top bar,
+// time bar), plays the start show, runs the countdown, turns touches into
+// chains on the board, keeps the score and gold, pauses and resumes, and at
+// the end drives the end overlay, the continue offer, bonus time and the
+// result request. The board's rules live in BlockController and BlockPan.
 class GameScene : public engine::Layer {
  public:
   // Touch priority of the board: before the default handlers.
   static constexpr int kTouchPriority = -1;
+  // The pause button takes its touches before the board claims them.
+  static constexpr int kPauseButtonPriority = -128;
+  static constexpr int kPauseButtonTag = 0;
   static constexpr int kChainScoreTag = 107;
   static constexpr int kScorePopupTag = 108;
   static constexpr int kScorePopupSecondTag = 109;
   static constexpr int kComboTag = 104;
   static constexpr int kComboLabelTag = 105;
   static constexpr int kComboLeavingTag = 106;
+  static constexpr int kLeftDecorationTag = 100;
+  static constexpr int kRightDecorationTag = 101;
+  static constexpr int kEndOverlayZ = 100;
+  static constexpr int kBonusPictureTag = 0;
+  // Dialogs and the waiting indicator sit on the game's scene from this z on.
+  static constexpr int kDialogZ = 1000;
+  // The last seconds of the countdown tick and blink.
+  static constexpr int kWarningSeconds = 5;
+  // Idle seconds before a hint: the counter must pass this.
+  static constexpr int kThinkLimit = 5;
+  static constexpr float kContinueSeconds = 10;
 
   // The running game; a bare scene object when none is registered.
   static GameScene* shareGameScene();
   static GameScene* create();
+  // The engine scene of a new game, built and on its start path.
+  static engine::Scene* scene(bool special);
   GameScene();
   ~GameScene() override;
   bool init() override;
 
   // ---- building ----
-  // The play layer with the board and the stage with the top bar.
+  void CustomInit(bool special);
+  // Background, play layer, board, stage with its decorations and the top bar.
   void buildPlayLayers();
   engine::Node* showTopUiBoarder();
-  // Deals the board (hidden until createBlocks).
+  void initProgressBar();
+  // Hero icons, colours, the dealt board, the actors; then the start show.
   void initGamePan();
+  // The board alone: colour count and the dealt blocks (hidden until createBlocks).
+  void dealBoard();
+  void showCharacter();
+  void showGo();
+  void onStartShowFrameEvent(engine::Bone* bone, const std::string& event, int originFrame, int currentFrame);
+  void onStartShowMovementEvent(engine::Armature* armature, engine::MovementEventType type,
+                                const std::string& movement);
   // Shows the dealt blocks and lets them rain into place row by row.
   void createBlocks();
+  void startTimer();
+  void checkGameStartShow(int step);
+  void initWaitForDialog(float dt);
+  void onOKResponseFromSpecialItem(engine::Ref* sender);
 
   // ---- running ----
+  void countTime(float dt);
   void addTime(float seconds);
+  void updateThinkTimer(float dt);
+  void playWarning(float dt);
   // End of a cascade of `blocks`: its score at the current combo.
   void addScore(int blocks);
   void updateScore();
@@ -55,10 +103,16 @@ class GameScene : public engine::Layer {
   void addScoreRealEffect(int value, Block* block);
   void removeScoreRealEffect();
   void addGoldEffect(Block* block);
+  void addDamageNumberEffect(const std::string& text, bool big);
   void changeComboEffect();
-  // Bonus time: the next special block goes off after a pause.
+  void checkAndCreateRainbow(float dt);
+  void closeCrazeModeTimeOut(float dt);
+
+  // ---- bonus time ----
+  void checkUpdateBonusTime();
   void runBonusTimeAction();
   void updateBonusTime(float dt);
+  void startBonusTime(float dt);
 
   // ---- touches ----
   bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
@@ -69,6 +123,12 @@ class GameScene : public engine::Layer {
   // Chooses the chain block's replacement and schedules its removal.
   void dealwithOneBlock(Block* block, Block* last, float delay);
   BlockList getRampageModeBlock();
+  bool checkBlockActive(Block* block, const BlockList& list) const;
+  void enablePauseButton();
+  void disablePauseButton();
+  void gameLayerTouchEnabled(float dt);
+  void gameLayerTouchDisabled();
+  void cleanGamePan();
 
   // ---- decisions on the accepted chain ----
   bool isComboForBomb() const;
@@ -78,8 +138,41 @@ class GameScene : public engine::Layer {
   bool isPaintBomb() const;
   bool isCrazeBomb() const;
 
+  // ---- pause and application ----
+  void pauseGame();
+  void resumeGame();
+  void pauseSence(engine::Ref* sender);
+  // The pause dialog closed; `quit` when the player chose to leave.
+  void resumeSence(engine::Ref* dialog);
+  void resumeSence(engine::Ref* dialog, bool quit);
+  void keyBackClicked() override;
+  void keyMenuClicked() override {}
+  void notifyPause();
+  void notifyResume();
+  void backToMainmenu(engine::Ref* sender);
+  void pauseMudExpand();
+  void resumeMudExpand();
+
+  // ---- end of game ----
+  void doGameEnd();
+  void showGameEnd();
+  void waitForcheckGameEndShow(float dt);
+  void checkGameEndShow(int step);
+  void onOKResponseFromSpecialItemEnd(engine::Ref* sender);
+  void onCloseResponseFromSpecialItemEnd(engine::Ref* sender);
+  void progressBarRevive(float dt);
+  void showGameResult(float dt);
+  void GameResultRequest(float dt);
+  void onHttpGameResultResponse(engine::HttpClient* client, engine::HttpResponse* response);
+
   // ---- sounds ----
+  void playBGNormal();
+  void playBGBonus();
+  void playBGFavor();
+  void playBGRampage();
   void playEffect(const char* name);
+  void playBounsTimeSound();
+  void playEffectPaintPath();
   // The link sound for a chain of `count` blocks.
   void playEffectBlock(int count);
 
@@ -88,6 +181,7 @@ class GameScene : public engine::Layer {
   void setSpecialGame(bool special) { specialGame_ = special; }
   bool isPaused() const { return paused_; }
   void setPaused(bool paused) { paused_ = paused; }
+  bool isRunning() const { return running_; }
   bool isGameEnded() const { return gameEnded_; }
   void setGameEnded(bool ended) { gameEnded_ = ended; }
   bool isTutorialActive() const { return tutorialActive_; }
@@ -96,28 +190,50 @@ class GameScene : public engine::Layer {
   void setColourCount(int count) { colourCount_ = count; }
   Player* getCurrentEnemy() const { return currentEnemy_.get(); }
   void setCurrentEnemy(Player* enemy) { currentEnemy_ = enemy; }
+  Player* getCurrentHero() const { return currentHero_.get(); }
   engine::LabelBMFont* getGoldLabel() const { return goldLabel_; }
   engine::LabelBMFont* getScoreLabel() const { return scoreLabel_; }
+  engine::LabelBMFont* getTimeLabel() const { return timeLabel_; }
   int getShownScore() const { return shownScore_; }
+  bool isScoreRolling() const { return scoreRolling_; }
   BlockPan* getBlockPan() const { return blockPan_; }
   engine::Node* getPlayLayer() const { return playLayer_; }
+  engine::Node* getStageLayer() const { return stageLayer_; }
+  engine::Node* getBackgroundLayer() const { return backgroundLayer_; }
+  engine::Node* getTopBar() const { return topBar_; }
+  ProgressBar* getTimeBar() const { return timeBar_; }
+  ProgressBar* getRainbowBar() const { return rainbowBar_; }
+  engine::LayerColor* getEndOverlay() const { return endOverlay_; }
+  engine::Scene* getOwnerScene() const { return ownerScene_; }
   int getThinkCounter() const { return thinkCounter_; }
   void setThinkCounter(int counter) { thinkCounter_ = counter; }
   float getElapsed() const { return elapsed_; }
+  bool isWarningOn() const { return warningOn_; }
+  bool isContinueUsed() const { return continueUsed_; }
   // Seconds that bonuses and continues added in this game.
   float getAddedTime() const { return addedTime_; }
   int getGameTime() const { return gameTime_; }
+  long getBackgroundTime() const { return backgroundTime_; }
   void setScoreEffectBlock(Block* block) { scoreEffectBlock_ = block; }
   bool isTouchActive() const { return touchActive_; }
+  bool isResultRequested() const { return resultRequested_; }
+  // Whether a dialog or the waiting indicator covers the game's scene.
+  bool isDialogShowing() const;
 
  private:
   static GameScene* shared_;
   static GameScene* bare_;  // the stand-in made when none was registered
 
+  void setTouchOn(bool on) { setTouchEnabled(on); }
+  engine::Node* getPauseButton() const;
+  void showEndOverlayPicture(float dt);
+  void hideEndOverlay(float dt);
+
   bool specialGame_ = false;
   engine::Node* backgroundLayer_ = nullptr;  // children, kept by the tree
   engine::Node* stageLayer_ = nullptr;
   engine::Node* playLayer_ = nullptr;
+  ProgressBar* timeBar_ = nullptr;
   float elapsed_ = -1;
   int thinkCounter_ = -1;
   engine::Node* topBar_ = nullptr;
@@ -125,18 +241,31 @@ class GameScene : public engine::Layer {
   engine::LabelBMFont* goldLabel_ = nullptr;
   BlockPan* blockPan_ = nullptr;
   int gameTime_ = 0;
-  float addedTime_ = 0;
+  bool warningOn_ = false;
+  ProgressBar* rainbowBar_ = nullptr;
   int colourCount_ = 5;
   engine::RefPtr<Player> currentEnemy_;
+  engine::RefPtr<Player> currentHero_;
   int shownScore_ = 0;
   float scoreStep_ = 0;
   bool scoreRolling_ = false;
+  engine::Node* rainbowIcon_ = nullptr;
   bool gameEnded_ = false;
+  bool continueUsed_ = false;
+  engine::Scene* ownerScene_ = nullptr;  // our parent
   engine::RefPtr<Block> scoreEffectBlock_;
+  std::vector<int> tutorialPath_;
+  engine::Sprite* tutorialHand_ = nullptr;
   bool tutorialActive_ = false;
   bool touchActive_ = false;
   int trackedTouchId_ = -1;
+  engine::LayerColor* endOverlay_ = nullptr;  // a child of playLayer_, kept by the tree
+  engine::LabelBMFont* timeLabel_ = nullptr;
   bool paused_ = false;
   bool running_ = false;
   bool chainStarted_ = false;
+  long backgroundTime_ = 0;
+  engine::LayerColor* tutorialCurtain_ = nullptr;
+  float addedTime_ = 0;
+  bool resultRequested_ = false;
 };

@@ -27,7 +27,7 @@ class BoardTest : public testing_support::EngineTest {
     game = GameScene::create();
     scene()->addChild(game);
     game->buildPlayLayers();
-    game->initGamePan();
+    game->dealBoard();
     game->createBlocks();
     game->setTouchEnabled(true);
     host.advance(1.0f);
