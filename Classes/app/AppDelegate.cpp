@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "app/AudioPlayer.h"
@@ -11,7 +12,9 @@
 #include "app/MyPurchase.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/Director.h"
+#include "engine/base/Log.h"
 #include "engine/textures/TextureCache.h"
+#include "game/GameScene.h"
 #include "net/DeploySettings.h"
 
 namespace {
@@ -25,6 +28,22 @@ void handTextureKeyToEngine() {
     const auto part = static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 0));
     engine::TextureCache::getInstance()->setTextureKeyPart(index, part);
   }
+}
+
+// The board's draws all come from lrand48, seeded once here: from the clock,
+// or from GAME_SEED so a run can be replayed exactly.
+void seedRandomDraws() {
+  long seed = static_cast<long>(std::time(nullptr));
+  if (const char* text = std::getenv("GAME_SEED"); text && *text) {
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (*end == '\0') {
+      seed = value;
+    } else {
+      engine::log("GAME_SEED \"%s\" is not a whole number; seeding from the clock", text);
+    }
+  }
+  srand48(seed);
 }
 
 engine::Scene* firstScene() {
@@ -48,6 +67,7 @@ AppDelegate::~AppDelegate() {
 
 bool AppDelegate::applicationDidFinishLaunching() {
   MyPurchase::sharedPurchase()->loadIAPPlugin();
+  seedRandomDraws();
   engine::Director* director = engine::Director::getInstance();
   handTextureKeyToEngine();
   director->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::ExactFit);
@@ -61,9 +81,11 @@ void AppDelegate::applicationDidEnterBackground() {
   engine::Director::getInstance()->stopAnimation();
   if (AudioPlayer::sharePlayer()->isBackgroundMusicPlaying())
     AudioPlayer::sharePlayer()->pauseBackgroundMusic();
+  GameScene::shareGameScene()->notifyPause();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
   engine::Director::getInstance()->startAnimation();
   AudioPlayer::sharePlayer()->resumeBackgroundMusic();
+  GameScene::shareGameScene()->notifyResume();
 }

@@ -6,6 +6,7 @@
 #include "app/AudioPlayer.h"
 #include "app/MainScene.h"
 #include "app/Utils.h"
+#include "board/BlockPan.h"
 #include "engine/2d/Scene.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrameCache.h"
@@ -60,6 +61,7 @@ void MainMenuLoadingScene::loadResourcesAndOpenTitle(engine::Node*) {
     Utils::loadArmature((folder + a.picture).c_str(), (folder + a.plist).c_str(),
                         (folder + a.description).c_str());
   }
+  BlockPan::loadGameEffect();
   // Friends' pictures the package does not carry (web addresses) just add nothing.
   for (const auto& entry : UserData::shareUserData()->friendList) {
     if (entry) engine::TextureCache::getInstance()->addImage("menuscene/" + entry->avatar);

@@ -300,8 +300,7 @@ void BlockPan::loadGameEffect() {
       {"crystrals/blocktiles_bg0.png", "crystrals/blocktiles_bg0.plist",
        "crystrals/blocktiles_bg.ExportJson"},
   };
-  engine::ArmatureDataManager* armatures = engine::ArmatureDataManager::getInstance();
-  for (const auto& effect : effects) armatures->addArmatureFileInfo(effect[0], effect[1], effect[2]);
+  for (const auto& effect : effects) Utils::loadArmature(effect[0], effect[1], effect[2]);
   engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("bullets/bullets.plist",
                                                                    "bullets/bullets.pvr.ccz");
 }

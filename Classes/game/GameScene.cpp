@@ -1087,6 +1087,7 @@ void GameScene::GameResultRequest(float dt) {
 }
 
 void GameScene::onHttpGameResultResponse(engine::HttpClient* client, engine::HttpResponse* response) {
+  resultAnswered_ = true;
   // The game is over: its layers go, the handles with them.
   removeAllChildrenWithCleanup(true);
   blockPan_ = nullptr;

@@ -217,6 +217,7 @@ class GameScene : public engine::Layer {
   void setScoreEffectBlock(Block* block) { scoreEffectBlock_ = block; }
   bool isTouchActive() const { return touchActive_; }
   bool isResultRequested() const { return resultRequested_; }
+  bool isResultAnswered() const { return resultAnswered_; }
   // Whether a dialog or the waiting indicator covers the game's scene.
   bool isDialogShowing() const;
 
@@ -268,4 +269,5 @@ class GameScene : public engine::Layer {
   engine::LayerColor* tutorialCurtain_ = nullptr;
   float addedTime_ = 0;
   bool resultRequested_ = false;
+  bool resultAnswered_ = false;
 };
