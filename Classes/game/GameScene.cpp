@@ -1044,6 +1044,8 @@ void GameScene::onOKResponseFromSpecialItemEnd(engine::Ref* sender) {
   (void)sender;
   continueUsed_ = true;
   gameEnded_ = false;
+  // The game goes on: the end's next step is void.
+  unschedule(&GameScene::waitForcheckGameEndShow);
   if (timeBar_) timeBar_->setFinish(false);
   addTime(kContinueSeconds);
   if (timeBar_) setNumber(timeLabel_, timeBar_->getAcualValue());

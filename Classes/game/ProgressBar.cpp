@@ -8,10 +8,10 @@
 
 namespace {
 
-// Thousands of per-frame float steps leave a crumb instead of exactly 0; a
-// bar below this share of a percent counts as empty, so the countdown ends on
-// the tick it is due.
-constexpr float kEmptyPercent = 1e-3f;
+// Thousands of per-frame steps leave a crumb instead of exactly 0; a bar
+// below this share of a percent counts as empty, so the countdown ends on the
+// tick it is due.
+constexpr double kEmptyPercent = 1e-6;
 
 engine::Sprite* createPiece(const char* file) {
   engine::Sprite* piece = engine::Sprite::create(file ? file : "");
@@ -24,9 +24,9 @@ engine::Sprite* createPiece(const char* file) {
 
 ProgressBar* ProgressBar::create() { return engine::createAndInit<ProgressBar>(); }
 
-float ProgressBar::frameInterval() {
+double ProgressBar::frameInterval() {
   const double interval = engine::Director::getInstance()->getAnimationInterval();
-  return interval > 0 ? static_cast<float>(interval) : 1.0f / 60;
+  return interval > 0 ? interval : 1.0 / 60;
 }
 
 bool ProgressBar::initProgress(const char* background, const char* left, const char* mid, const char* right,
@@ -75,30 +75,31 @@ void ProgressBar::setBarOffY(int offset) {
   offsetY_ = offset;
 }
 
-void ProgressBar::setValue(float value, float duration) {
+void ProgressBar::setValue(double value, float duration) {
   if (duration > 0) {
-    smoothFrames_ = duration / frameInterval();
+    // Whole frames: a fraction left over would add a step too many.
+    smoothFrames_ = std::fmax(1.0, std::round(duration / frameInterval()));
     smoothStep_ = (value - currentValue()) / smoothFrames_;
     schedule(&ProgressBar::smoothUpdate);
     return;
   }
-  percent_ = std::fmin(value / maxValue_ * 100, 100.0f);
+  percent_ = std::fmin(value / maxValue_ * 100, 100.0);
   if (percent_ > kEmptyPercent) {
     fill_->setVisible(true);
-    const float width = midWidth_ * percent_ / 100;
+    const float width = static_cast<float>(midWidth_ * percent_ / 100);
     // Scaling keeps the middle's picture; the right end follows its edge.
     mid_->setScaleX(midWidth_ > 0 ? width / midWidth_ : 0);
     right_->setPositionX(left_->getContentSize().width + width);
     finished_ = false;
   } else {
-    percent_ = std::fmax(percent_, 0.0f);
+    percent_ = std::fmax(percent_, 0.0);
     fill_->setVisible(false);
     // A smooth increase under way keeps the bar alive.
     finished_ = !isIncrease();
   }
 }
 
-void ProgressBar::changeValue(float delta, float duration) { setValue(currentValue() + delta, duration); }
+void ProgressBar::changeValue(double delta, float duration) { setValue(currentValue() + delta, duration); }
 
 void ProgressBar::smoothUpdate(float dt) {
   (void)dt;
@@ -112,7 +113,7 @@ void ProgressBar::smoothUpdate(float dt) {
 }
 
 void ProgressBar::autoDecreaseProgress(float time, float amount) {
-  step_ = time > 0 ? -amount / (time / frameInterval()) : -amount;
+  step_ = time > 0 ? -amount / (time / frameInterval()) : -static_cast<double>(amount);
   finished_ = false;
   decreased_ = amount;
   decreaseTime_ = time;
@@ -128,7 +129,7 @@ void ProgressBar::update(float dt) {
 
 int ProgressBar::getAcualValue() const {
   // A crumb of float error must not show one second more.
-  return static_cast<int>(std::ceil(currentValue() - 1e-4f));
+  return static_cast<int>(std::ceil(currentValue() - 1e-6));
 }
 
 void ProgressBar::showWarning() {

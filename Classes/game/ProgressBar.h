@@ -23,15 +23,15 @@ class ProgressBar : public engine::Layer {
   void setBarOffY(int offset);
 
   // With a duration the change is spread over that many seconds of frames.
-  void setValue(float value, float duration);
-  void changeValue(float delta, float duration);
+  void setValue(double value, float duration);
+  void changeValue(double delta, float duration);
   // Empties `amount` evenly over `time` seconds, frame by frame.
   void autoDecreaseProgress(float time, float amount);
   void update(float dt) override;
   void smoothUpdate(float dt);
 
   // Percent 0–100.
-  float getValue() const { return percent_; }
+  float getValue() const { return static_cast<float>(percent_); }
   // The value left, rounded up to a whole number.
   int getAcualValue() const;
   float getMaxValue() const { return maxValue_; }
@@ -51,8 +51,10 @@ class ProgressBar : public engine::Layer {
   engine::Node* getFill() const { return fill_; }
 
  private:
-  float currentValue() const { return percent_ / 100 * maxValue_; }
-  static float frameInterval();
+  // Kept in double: a countdown is thousands of per-frame steps, and float
+  // crumbs would show a second too many or end a tick late.
+  double currentValue() const { return percent_ / 100 * maxValue_; }
+  static double frameInterval();
 
   float maxValue_ = 100;
   engine::Node* fill_ = nullptr;  // a child, kept by the tree
@@ -61,10 +63,10 @@ class ProgressBar : public engine::Layer {
   engine::Sprite* right_ = nullptr;
   float midWidth_ = 0;
   float endsWidth_ = 0;
-  float percent_ = 100;
-  float step_ = 0;
-  float smoothStep_ = 0;
-  float smoothFrames_ = 0;
+  double percent_ = 100;
+  double step_ = 0;
+  double smoothStep_ = 0;
+  double smoothFrames_ = 0;
   bool finished_ = false;
   int offsetY_ = 0;
   float decreased_ = 0;

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AudioPlayer.h"
+#include "app/LocalSettings.h"
+#include "board/BlockController.h"
+#include "board/BlockPan.h"
+#include "engine/2d/SpriteFrameCache.h"
+#include "engine/audio/NullSoundEngine.h"
+#include "engine/audio/SoundEngine.h"
+#include "engine/base/Director.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/textures/Texture2D.h"
+#include "game/GameData.h"
+#include "game/GameScene.h"
+#include "game/ProgressBar.h"
+#include "game/UserGameItem.h"
+#include "tests/config/ScratchFolder.h"
+#include "tests/support/EngineTest.h"
+
+// A whole game scene started as the menu starts it, on empty stored settings
+// of a player past the lessons, silent sound, a fixed seed, and colour frames
+// made here so no atlas is needed.
+class GameTest : public testing_support::EngineTest {
+ protected:
+  static constexpr long kSeed = 20240601;
+
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::UserDefault::destroyInstance();
+    scratch = std::make_unique<ScratchFolder>();
+    LocalSettings::setTutorialIndex(17);
+    engine::SoundEngine::setInstance(std::make_unique<engine::NullSoundEngine>());
+    sound = static_cast<engine::NullSoundEngine*>(engine::SoundEngine::getInstance());
+    AudioPlayer::sharePlayer()->init();
+    addColourFrames();
+    UserGameItem::shareUserGameItem()->clearUserGameItem();
+    GameData::shareData()->init();
+    GameData::shareData()->setWeekScore(0);
+    controller = BlockController::shareData();
+  }
+
+  void TearDown() override {
+    EngineTest::TearDown();
+    engine::SoundEngine::setInstance(nullptr);
+    scratch.reset();
+    engine::UserDefault::destroyInstance();
+  }
+
+  static void addColourFrames() {
+    auto* cache = engine::SpriteFrameCache::getInstance();
+    if (cache->hasSpriteFrame("0.png")) return;
+    auto* texture = engine::Texture2D::createWithPixels(128, 111, std::vector<uint8_t>(128 * 111 * 4, 255));
+    for (int c = 0; c < 5; ++c) {
+      cache->addSpriteFrame(engine::SpriteFrame::create(texture, engine::Rect(0, 0, 128, 111)),
+                            std::to_string(c) + ".png");
+    }
+  }
+
+  // The menu's start: a new game scene replaces the running one.
+  void startGame(bool special = false, long seed = kSeed) {
+    srand48(seed);
+    engine::Director::getInstance()->replaceScene(GameScene::scene(special));
+    host.step();
+    game = GameScene::shareGameScene();
+  }
+
+  // Steps until `done` holds; the frames it took, or -1 after `limit`.
+  template <class Done>
+  int stepUntil(Done done, int limit = 60 * 120) {
+    for (int frame = 1; frame <= limit; ++frame) {
+      host.step();
+      if (done()) return frame;
+    }
+    return -1;
+  }
+
+  // Through the start show to the first countdown tick.
+  void playToFirstTick() {
+    ASSERT_GT(stepUntil([this] { return game->isRunning(); }), 0);
+    ASSERT_GT(stepUntil([this] { return game->getElapsed() >= 0; }), 0);
+  }
+
+  engine::Vec2 screenOf(int col, int row) const {
+    return game->getBlockPan()->getBlockLayer()->convertToWorldSpace(controller->tileToScreen(col, row));
+  }
+
+  // Replaces the board. `rows` lists the top row (5) first; each character is
+  // a colour 0-4 of its column.
+  void deal(const std::vector<std::string>& rows) {
+    BlockPan* pan = game->getBlockPan();
+    pan->getBlockLayer()->removeAllChildren();
+    controller->initTotalBlocks();
+    for (int col = 0; col < 7; ++col) {
+      for (int row = 0; row < 6; ++row)
+        pan->getBlockLayer()->addChild(pan->createNewBlock(col, row, rows[5 - row][col] - '0'));
+    }
+  }
+
+  int soundsPlayed(const std::string& path) const {
+    int count = 0;
+    for (const auto& call : sound->calls()) count += call.method == "playEffect" && call.path == path;
+    return count;
+  }
+
+  std::unique_ptr<ScratchFolder> scratch;
+  engine::NullSoundEngine* sound = nullptr;
+  GameScene* game = nullptr;
+  BlockController* controller = nullptr;
+};
