@@ -14,7 +14,13 @@ DemoBot::DemoBot(engine::HeadlessHost& host, float moveInterval)
 }
 
 void DemoBot::step(int frames) {
-  host_.step(frames);
+  for (int i = 0; i < frames; ++i) {
+    if (stepFrame_) {
+      stepFrame_();
+    } else {
+      host_.step();
+    }
+  }
   frames_ += frames;
 }
 

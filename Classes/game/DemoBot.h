@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,9 @@ class DemoBot {
   // Draws the next chain if the board has one; false when there is none.
   bool drawChain();
 
+  // Replaces the plain frame step (a benchmark times each frame through it).
+  void setFrameStep(std::function<void()> stepFrame) { stepFrame_ = std::move(stepFrame); }
+
   int getChains() const { return chains_; }
   long getFrames() const { return frames_; }
   // Tiles (column, row) of the chain drawn last.
@@ -42,6 +46,7 @@ class DemoBot {
   void step(int frames = 1);
 
   engine::HeadlessHost& host_;
+  std::function<void()> stepFrame_;
   int intervalFrames_;
   long frames_ = 0;
   long lastMoveFrame_ = 0;
