@@ -115,6 +115,9 @@ TEST_F(GameTest, TheEmptyCountdownWaitsForTheBoardToSettle) {
   deal(kChainOfThree);
   drawColumnThree(host, [this](int c, int r) { return screenOf(c, r); });
   ASSERT_TRUE(controller->isAnimationState());
+  host.touchDown(screenOf(0, 0));
+  EXPECT_FALSE(game->isTouchActive()) << "no touch while the board animates";
+  host.touchUp(screenOf(0, 0));
   int endFrame = stepUntil([this] { return game->isGameEnded(); });
   ASSERT_GT(endFrame, 0);
   EXPECT_FALSE(controller->isAnimationState());
@@ -148,6 +151,23 @@ TEST_F(GameTest, PauseFreezesTheCountdownAndRefusesTouches) {
   // The game lasts its full time plus the pause.
   const int endFrame = stepUntil([this] { return game->isGameEnded(); });
   EXPECT_NEAR(endFrame, (game->getGameTime() - 5) * 60, 62);
+}
+
+TEST_F(GameTest, PauseButtonWorksOnlyOnceTheShowIsOver) {
+  startGame();
+  host.advance(0.1f);
+  engine::Node* topBar = game->getTopBar();
+  ASSERT_NE(topBar, nullptr);
+  const engine::Size bar = topBar->getContentSize();
+  const engine::Size picture(bar.width - 10, bar.height - 10);
+  const engine::Vec2 button =
+      topBar->convertToWorldSpace(engine::Vec2(picture.width - 30, picture.height * 0.5f));
+  host.tap(button);
+  EXPECT_FALSE(game->isPaused());
+  ASSERT_GT(stepUntil([this] { return game->isRunning(); }), 0);
+  host.tap(button);
+  EXPECT_TRUE(game->isPaused());
+  EXPECT_FALSE(game->isTouchActive()) << "the board does not take the button's touch";
 }
 
 TEST_F(GameTest, PauseIsRefusedDuringTheLessonsAndAfterTheEnd) {
