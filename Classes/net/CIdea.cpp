@@ -110,7 +110,8 @@ void CIdea::setKey() {
 }
 
 int CIdea::adaptKey(const unsigned char* src, int len, unsigned char* dst, int n) {
-  if (n <= 0 || !dst) return 0;
+  if (n <= 0) return n;
+  if (!dst) return 0;
   const int copied = src ? std::clamp(len, 0, n) : 0;
   if (copied > 0) std::memcpy(dst, src, static_cast<size_t>(copied));
   std::memset(dst + copied, 0, static_cast<size_t>(n - copied));

@@ -40,7 +40,7 @@ class CIdea {
   void setKey();
 
   // Copies min(len, n) bytes of src (none when src is null) and zero-fills the rest
-  // of the n bytes of dst; returns n (0, writing nothing, when n <= 0).
+  // of the n bytes of dst; returns n (writing nothing when n <= 0).
   static int adaptKey(const unsigned char* src, int len, unsigned char* dst, int n);
   // out (16 bytes) <- the halves interleaved, client byte first, with the first
   // byte inverted and the last one XORed with the first client byte; returns 16.

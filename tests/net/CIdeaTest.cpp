@@ -142,6 +142,7 @@ TEST_F(CIdeaTest, AdaptKeyCopiesTruncatesAndZeroFills) {
   EXPECT_EQ(std::vector<unsigned char>(dst, dst + 8), std::vector<unsigned char>(8, 0));
   dst[0] = 0x77;
   EXPECT_EQ(CIdea::adaptKey(src, 10, dst, 0), 0);
+  EXPECT_EQ(CIdea::adaptKey(src, 10, dst, -3), -3);
   EXPECT_EQ(dst[0], 0x77);
 }
 
