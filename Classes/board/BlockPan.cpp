@@ -43,6 +43,16 @@ engine::Layer* createBoardLayer(const engine::Size& size) {
   return layer;
 }
 
+// Effects leave when their movement ends. The callback holds no target: an
+// effect still playing when the board goes must not keep the board alive.
+engine::ArmatureAnimation::MovementCallback leaveWhenDone() {
+  return engine::ArmatureAnimation::MovementCallback(
+      std::function<void(engine::Armature*, engine::MovementEventType, const std::string&)>(
+          [](engine::Armature* armature, engine::MovementEventType type, const std::string& movement) {
+            BlockPan::removeEffectArmature(armature, type, movement);
+          }));
+}
+
 }  // namespace
 
 BlockPan* BlockPan::create() { return engine::createAndInit<BlockPan>(); }
@@ -309,7 +319,7 @@ void BlockPan::addEffectArmature(const char* name, const engine::Vec2& point) {
   // Every removal shows the same explosion whatever the caller names.
   (void)name;
   engine::Armature* effect = engine::Armature::create("game_remove_effect");
-  effect->getAnimation()->setMovementEventCallFunc(this, &BlockPan::removeEffectArmature);
+  effect->getAnimation()->setMovementEventCallFunc(leaveWhenDone());
   // Without its description the effect would never finish and never leave.
   if (!effect->getAnimation()->playByIndex(0, 0)) return;
   effect->setScale(0.7f);
@@ -336,7 +346,7 @@ engine::Armature* BlockPan::createEffectP2P(const engine::Vec2& from, const engi
   const float length = std::trunc(from.distance(to) - 2 * startOffset);
   effect->setScaleX(unitLength > 0 ? length / unitLength : 0);
   effect->setRotation(angle - direction);
-  effect->getAnimation()->setMovementEventCallFunc(this, &BlockPan::removeEffectArmature);
+  effect->getAnimation()->setMovementEventCallFunc(leaveWhenDone());
   const bool playing =
       movement ? effect->getAnimation()->play(movement, 0) : effect->getAnimation()->playByIndex(0, 0);
   // Without its movement it would never complete and never leave.

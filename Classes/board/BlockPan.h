@@ -49,8 +49,8 @@ class BlockPan : public engine::Layer {
   // Registers the effect armatures and the bullet frames (once, while loading).
   static void loadGameEffect();
   void addEffectArmature(const char* name, const engine::Vec2& point);
-  void removeEffectArmature(engine::Armature* armature, engine::MovementEventType type,
-                            const std::string& movement);
+  static void removeEffectArmature(engine::Armature* armature, engine::MovementEventType type,
+                                   const std::string& movement);
   // An effect stretched from `from` to `to`: `unitLength` is the armature's
   // own length, `angle` its drawn direction, `startOffset` the gap left at
   // both ends; `movement` null plays the first movement.

@@ -337,8 +337,18 @@ void GameScene::showCharacter() {
 void GameScene::showGo() {
   engine::Armature* show = engine::Armature::create("321_action");
   show->setPosition(engine::Vec2(kDesignWidth / 2, kDesignHeight / 2));
-  show->getAnimation()->setFrameEventCallFunc(this, &GameScene::onStartShowFrameEvent);
-  show->getAnimation()->setMovementEventCallFunc(this, &GameScene::onStartShowMovementEvent);
+  // The show is our own child: its callbacks must not keep us alive, or an
+  // unfinished show would hold the whole scene after it is gone.
+  show->getAnimation()->setFrameEventCallFunc(engine::ArmatureAnimation::FrameCallback(
+      std::function<void(engine::Bone*, const std::string&, int, int)>(
+          [this](engine::Bone* bone, const std::string& event, int origin, int current) {
+            onStartShowFrameEvent(bone, event, origin, current);
+          })));
+  show->getAnimation()->setMovementEventCallFunc(engine::ArmatureAnimation::MovementCallback(
+      std::function<void(engine::Armature*, engine::MovementEventType, const std::string&)>(
+          [this](engine::Armature* armature, engine::MovementEventType type, const std::string& movement) {
+            onStartShowMovementEvent(armature, type, movement);
+          })));
   playEffect("ticker.mp3");
   if (!show->getAnimation()->playByIndex(0, 0)) {
     // Without the show the game still starts, with its blocks in place.
