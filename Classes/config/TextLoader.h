@@ -11,8 +11,9 @@ class TextLoader : public XmlLoader {
 
   // The text of `key`; the empty text when the table has none.
   std::string getString(const std::string& key);
-  // Reads "text.xml" again, e.g. after the package's texts were replaced.
-  void reload();
+  // Reads "text.xml" again (creating the loader when there is none yet),
+  // e.g. after the package's texts were replaced; every caller sees the new texts.
+  static void reload();
 
  private:
   TextLoader() = default;

@@ -28,6 +28,10 @@ bool XmlClass::registerClass(const std::string& name, Factory factory) {
 
 engine::Ref* XmlClass::createClass(const std::string& name, XmlTable* table) {
   auto it = factories().find(name);
-  if (it == factories().end()) return nullptr;
-  return it->second(table);
+  if (it != factories().end()) return it->second(table);
+  // A file read before its record class registered would lose every record
+  // without a word; say so, since that is a start-up order fault.
+  if (isRecordClass(name))
+    engine::log("XmlClass: record class '%s' is not registered; record skipped", name.c_str());
+  return nullptr;
 }

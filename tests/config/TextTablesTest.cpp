@@ -100,6 +100,9 @@ TEST(TextLoader, ShippedTableHasATextForEveryKeyTheGameReads) {
   TextLoader* texts = TextLoader::shareTextLoader();
   for (const auto& key : keysTheGameReads()) EXPECT_FALSE(texts->getString(key).empty()) << key;
   EXPECT_EQ(texts->getString("no_such_key"), "");
+  TextLoader::reload();
+  EXPECT_EQ(TextLoader::shareTextLoader(), texts);  // callers keep the same loader
+  EXPECT_FALSE(texts->getString("game_version").empty());
 }
 
 TEST(TextLoader, FormatTextsCarryTheirArguments) {
