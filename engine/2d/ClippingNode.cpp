@@ -57,10 +57,14 @@ void ClippingNode::visit(Renderer* renderer, const AffineTransform& parentTransf
     if (inverted_) Node::visit(renderer, parentTransform);
     return;
   }
-  AffineTransform transform = parentTransform.concat(nodeToParentTransform());
-  Node* stencil = stencil_.get();
-  renderer->beginClip([renderer, stencil, transform]() { stencil->visit(renderer, transform); },
-                      alphaThreshold_, inverted_);
+  // The renderer draws the stencil inside beginClip, so the drawer may point
+  // at this frame's locals; one captured reference keeps std::function off the heap.
+  struct StencilPass {
+    Renderer* renderer;
+    Node* stencil;
+    AffineTransform transform;
+  } pass{renderer, stencil_.get(), parentTransform.concat(nodeToParentTransform())};
+  renderer->beginClip([&pass]() { pass.stencil->visit(pass.renderer, pass.transform); }, alphaThreshold_, inverted_);
   Node::visit(renderer, parentTransform);
   renderer->endClip();
 }
