@@ -17,14 +17,22 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/audio/NullSoundEngine.h"
 #include "engine/base/Director.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/plugin/PluginManager.h"
+#include "jni/NativeEntry.h"
 #include "menu/MainMenuBGLayer.h"
 #include "menu/MainMenuScene.h"
 #include "tests/config/ScratchFolder.h"
 
 namespace {
+
+struct ForegroundListener : engine::Ref {
+  int heard = 0;
+  bool init() { return true; }
+  void onForeground(engine::Ref*) { ++heard; }
+};
 
 template <typename T>
 T* childOf(engine::Node* node) {
@@ -98,7 +106,7 @@ TEST_F(StartupTest, PlainDistributionShowsTheLoadingSceneThenTheTitle) {
   EXPECT_EQ(splash->getAnchorPoint(), engine::Vec2(0, 0));
   EXPECT_TRUE(menuMusicPlayed());
   engine::RefPtr<MainMenuLoadingScene> keep(loading);  // the title replaces it on the first frame
-  host.step();  // loads on the first frame, once
+  host.step();                                         // loads on the first frame, once
   EXPECT_FALSE(loading->isScheduled(&MainMenuLoadingScene::loadResource));
   host.step();
   EXPECT_TRUE(titleIsRunning());
@@ -147,6 +155,10 @@ TEST_F(StartupTest, LogoDistributionsShowTheirLogoForItsTimeThenTheTitleWithoutS
 TEST_F(StartupTest, TitleSceneIsBuiltOnceAndKept) {
   engine::Scene* first = MainScene::scene();
   EXPECT_EQ(MainScene::scene(), first);
+  // The background goes in first so the title layer draws over it.
+  ASSERT_EQ(first->getChildrenCount(), 2u);
+  EXPECT_NE(dynamic_cast<MainMenuBGLayer*>(first->getChildren()[0]), nullptr);
+  EXPECT_EQ(first->getChildren()[1], MainMenuScene::shareMainMenuScene());
   EXPECT_EQ(MainMenuScene::shareMainMenuScene()->getOwnerScene(), first);
   // The title background stores both sound switches off for the next run.
   EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("WAV_ON", true));
@@ -188,4 +200,22 @@ TEST_F(StartupTest, DestructionStopsTheMusicAndUnloadsThePaymentPlugin) {
   app.reset();
   EXPECT_FALSE(sound->isBackgroundMusicPlaying());
   EXPECT_FALSE(engine::PluginManager::getInstance()->isLoaded("IAPMMBilling"));
+}
+
+TEST_F(StartupTest, ARecreatedGraphicsContextKeepsTheRunningGameAndTellsTheListeners) {
+  EXPECT_EQ(nativeOnLoad(nullptr), 0x00010004);  // JNI_VERSION_1_4
+  launchAs(0);
+  host.step(2);
+  ASSERT_TRUE(titleIsRunning());
+  engine::Scene* title = director->getRunningScene();
+  engine::Application* running = engine::Application::getInstance();
+  engine::RefPtr<ForegroundListener> listener(engine::createAndInit<ForegroundListener>());
+  engine::NotificationCenter::getInstance()->addObserver(listener.get(), &ForegroundListener::onForeground,
+                                                         "event_come_to_foreground");
+  nativeInit(1080, 1920);  // the view exists: no second launch
+  host.step();
+  engine::NotificationCenter::getInstance()->removeAllObservers(listener.get());
+  EXPECT_EQ(listener->heard, 1);
+  EXPECT_EQ(engine::Application::getInstance(), running);
+  EXPECT_EQ(director->getRunningScene(), title);
 }
