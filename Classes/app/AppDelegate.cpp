@@ -1,5 +1,7 @@
 #include "app/AppDelegate.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -24,8 +26,19 @@ namespace {
 void handTextureKeyToEngine() {
   DeploySettings* deploy = DeploySettings::shareDeploySettings();
   for (int index = 0; index < 4; ++index) {
-    const std::string text = deploy->getString("texture_key.part" + std::to_string(index), "0");
-    const auto part = static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 0));
+    const std::string setting = "texture_key.part" + std::to_string(index);
+    const std::string text = deploy->getString(setting, "0");
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long value = std::strtoull(text.c_str(), &end, 0);
+    uint32_t part = 0;
+    // A mistyped part would silently give textures that never decipher; only
+    // the setting's name is logged, the value is a key.
+    if (text.empty() || text[0] == '-' || *end != '\0' || errno == ERANGE || value > UINT32_MAX) {
+      engine::log("deployment setting %s is not a 32-bit number; using 0", setting.c_str());
+    } else {
+      part = static_cast<uint32_t>(value);
+    }
     engine::TextureCache::getInstance()->setTextureKeyPart(index, part);
   }
 }

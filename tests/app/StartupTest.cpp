@@ -17,13 +17,16 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/audio/NullSoundEngine.h"
 #include "engine/base/Director.h"
+#include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/plugin/PluginManager.h"
+#include "engine/textures/TextureCache.h"
 #include "jni/NativeEntry.h"
 #include "menu/MainMenuBGLayer.h"
 #include "menu/MainMenuScene.h"
+#include "net/DeploySettings.h"
 #include "tests/config/ScratchFolder.h"
 
 namespace {
@@ -95,6 +98,24 @@ TEST_F(StartupTest, LaunchConfiguresTheEngine) {
   EXPECT_FALSE(director->isDisplayStats());
   EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60);
   EXPECT_FLOAT_EQ(director->getScaleX(), 1.5f);  // stretched to the whole screen
+}
+
+TEST_F(StartupTest, TextureKeyPartsComeFromTheDeploymentAndBadOnesAreNamedNotShown) {
+  DeploySettings::shareDeploySettings()->loadFromText(
+      R"({"texture_key": {"part0": "0x9e3779b9", "part1": "12345", "part2": "7zz", "part3": "0x1ffffffff"}})",
+      "test");
+  engine::LogCapture log;
+  launchAs(0);
+  DeploySettings::shareDeploySettings()->reload();
+  auto* cache = engine::TextureCache::getInstance();
+  EXPECT_EQ(cache->getTextureKeyPart(0), 0x9e3779b9u);
+  EXPECT_EQ(cache->getTextureKeyPart(1), 12345u);
+  EXPECT_EQ(cache->getTextureKeyPart(2), 0u);
+  EXPECT_EQ(cache->getTextureKeyPart(3), 0u);  // wider than 32 bits: not cut down to a wrong key
+  EXPECT_TRUE(log.contains("texture_key.part2"));
+  EXPECT_TRUE(log.contains("texture_key.part3"));
+  EXPECT_FALSE(log.contains("texture_key.part1"));
+  for (const auto& line : log.lines()) EXPECT_EQ(line.find("7zz"), std::string::npos) << line;
 }
 
 TEST_F(StartupTest, PlainDistributionShowsTheLoadingSceneThenTheTitle) {
