@@ -5,32 +5,35 @@
 //
 //   game_desktop [--size WxH] [--headless] [--frames N] [--screenshot FILE]
 //                [--shots DIR] [--shot-every FRAMES] [--channel ID] [--pay success|fail|cancel]
+//                [--seed N] [--demo]
+//
+// --demo plays one whole game with the bot (in the window, or off-screen with
+// a picture every few seconds); its stored settings live in a scratch folder.
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "app/ChannelName.h"
+#include "common/DemoGame.h"
+#include "common/HostOptions.h"
 #include "engine/audio/SdlMixerSoundEngine.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/host/HeadlessHost.h"
 #include "engine/host/SdlHost.h"
-#include "engine/plugin/SimulatedIAP.h"
 #include "jni/NativeEntry.h"
 
 namespace {
 
 struct Options {
-  int width = 540, height = 960;  // the window; the design size stays 720 × 1280
+  HostOptions common;  // its size is the window's; the design size stays 720 × 1280
   bool headless = false;
   int frames = -1;         // -1: until the window closes (600 off-screen)
   std::string screenshot;  // the last frame goes here
   std::string shotsDir = "out/screens";
   int shotEvery = -1;  // -1: every 120 frames off-screen, never in a window
-  bool hasChannel = false;
-  int channel = 0;
 };
 
 constexpr int kOffscreenFrames = 600;
@@ -40,22 +43,13 @@ void usage() {
   std::fprintf(stderr,
                "usage: game_desktop [--size WxH] [--headless] [--frames N] [--screenshot FILE]\n"
                "                    [--shots DIR] [--shot-every FRAMES] [--channel ID]\n"
-               "                    [--pay success|fail|cancel]\n");
-}
-
-bool parseInt(const char* text, int& out) {
-  char* end = nullptr;
-  long value = std::strtol(text, &end, 10);
-  if (!text[0] || *end || value < -1000000000L || value > 1000000000L) return false;
-  out = static_cast<int>(value);
-  return true;
+               "                    [--pay success|fail|cancel] [--seed N] [--demo]\n");
 }
 
 bool parseArgs(int argc, char** argv, Options& o) {
-  if (const char* env = std::getenv("GAME_CHANNEL"); env && *env) {
-    if (!parseInt(env, o.channel)) return false;
-    o.hasChannel = true;
-  }
+  o.common.width = 540;
+  o.common.height = 960;
+  if (!readHostEnvironment(o.common)) return false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help") return false;
@@ -64,27 +58,26 @@ bool parseArgs(int argc, char** argv, Options& o) {
       continue;
     }
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+    bool consumed = false;
+    switch (parseCommonOption(arg, value, o.common, consumed)) {
+      case OptionResult::Taken:
+        i += consumed ? 1 : 0;
+        continue;
+      case OptionResult::Bad:
+        return false;
+      case OptionResult::NotMine:
+        break;
+    }
     if (!value) return false;
     ++i;
-    if (arg == "--size") {
-      if (std::sscanf(value, "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0 ||
-          o.width > 8192 || o.height > 8192)
-        return false;
-    } else if (arg == "--frames") {
-      if (!parseInt(value, o.frames) || o.frames < 1) return false;
+    if (arg == "--frames") {
+      if (!parseHostInt(value, o.frames) || o.frames < 1) return false;
     } else if (arg == "--screenshot") {
       o.screenshot = value;
     } else if (arg == "--shots") {
       o.shotsDir = value;
     } else if (arg == "--shot-every") {
-      if (!parseInt(value, o.shotEvery) || o.shotEvery <= 0) return false;
-    } else if (arg == "--channel") {
-      if (!parseInt(value, o.channel)) return false;
-      o.hasChannel = true;
-    } else if (arg == "--pay") {
-      engine::SimulatedIAP::Outcome outcome;
-      if (!engine::SimulatedIAP::parseOutcome(value, outcome)) return false;
-      engine::SimulatedIAP::setOutcome(outcome);
+      if (!parseHostInt(value, o.shotEvery) || o.shotEvery <= 0) return false;
     } else {
       return false;
     }
@@ -106,11 +99,13 @@ int main(int argc, char** argv) {
     usage();
     return 2;
   }
-  if (options.hasChannel) ChannelName::shareChannelName()->overrideChannel(options.channel);
+  applyHostOptions(options.common);
+  std::unique_ptr<DemoScratchSettings> scratch;
+  if (options.common.demo) scratch = std::make_unique<DemoScratchSettings>();
 
   std::unique_ptr<engine::SdlHost> host;
   if (!options.headless) {
-    host = engine::SdlHost::openWindow("Hex Puzzle", options.width, options.height);
+    host = engine::SdlHost::openWindow("Hex Puzzle", options.common.width, options.common.height);
     if (!host) std::printf("No display: running off-screen.\n");
   }
   if (!host) host = engine::SdlHost::openOffscreen();
@@ -120,12 +115,14 @@ int main(int argc, char** argv) {
   }
   const bool windowed = host->hasWindow();
   if (!windowed) {
-    if (options.frames < 0) options.frames = kOffscreenFrames;
+    if (options.frames < 0 && !options.common.demo) options.frames = kOffscreenFrames;
     if (options.shotEvery < 0 && options.screenshot.empty()) options.shotEvery = kOffscreenShotEvery;
-    if (options.shotEvery > 0)
+    if (options.shotEvery > 0 && options.frames > 0)
       std::printf("Writing a picture every %d frames to %s (last: %s)\n", options.shotEvery,
                   options.shotsDir.c_str(),
                   shotPath(options, static_cast<unsigned long>(options.frames)).c_str());
+    else if (options.shotEvery > 0)
+      std::printf("Writing a picture every %d frames to %s\n", options.shotEvery, options.shotsDir.c_str());
   }
   if (!options.screenshot.empty()) std::printf("Writing the last frame to %s\n", options.screenshot.c_str());
 
@@ -140,12 +137,30 @@ int main(int argc, char** argv) {
 
   engine::Director* director = engine::Director::getInstance();
   bool ok = true;
-  host->run([&](unsigned long frame) {
-    const bool last = options.frames >= 0 && frame >= static_cast<unsigned long>(options.frames);
-    if (options.shotEvery > 0 && (frame % static_cast<unsigned long>(options.shotEvery) == 0 || last))
-      ok = host->saveFrame(shotPath(options, frame)) && ok;
-    return !last;
-  });
+  if (options.common.demo) {
+    // The bot drives the frames; the window still draws, presents and listens.
+    engine::HeadlessHost touches;
+    DemoRun run;
+    if (options.frames > 0) run.frameLimit = options.frames;
+    const float dt = static_cast<float>(director->getAnimationInterval());
+    bool open = true;
+    run.stepFrame = [&] {
+      if (open) open = host->pumpEvents();
+      host->runFrame(dt);
+    };
+    run.afterFrame = [&](long frame) {
+      if (options.shotEvery > 0 && frame % options.shotEvery == 0)
+        ok = host->saveFrame(shotPath(options, static_cast<unsigned long>(frame))) && ok;
+    };
+    ok = runDemoGame(options.common, touches, run) == 0 && ok;
+  } else {
+    host->run([&](unsigned long frame) {
+      const bool last = options.frames >= 0 && frame >= static_cast<unsigned long>(options.frames);
+      if (options.shotEvery > 0 && (frame % static_cast<unsigned long>(options.shotEvery) == 0 || last))
+        ok = host->saveFrame(shotPath(options, frame)) && ok;
+      return !last;
+    });
+  }
   if (!options.screenshot.empty()) {
     if (host->saveFrame(options.screenshot))
       std::printf("Saved %s\n", options.screenshot.c_str());

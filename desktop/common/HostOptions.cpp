@@ -1,0 +1,60 @@
+#include "HostOptions.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/ChannelName.h"
+#include "engine/plugin/SimulatedIAP.h"
+
+bool parseHostInt(const char* text, int& out) {
+  char* end = nullptr;
+  long value = std::strtol(text, &end, 10);
+  if (!text[0] || *end || value < -1000000000L || value > 1000000000L) return false;
+  out = static_cast<int>(value);
+  return true;
+}
+
+bool readHostEnvironment(HostOptions& options) {
+  if (const char* env = std::getenv("GAME_CHANNEL"); env && *env) {
+    if (!parseHostInt(env, options.channel)) return false;
+    options.hasChannel = true;
+  }
+  return true;
+}
+
+OptionResult parseCommonOption(const std::string& arg, const char* value, HostOptions& o,
+                               bool& consumedValue) {
+  consumedValue = false;
+  if (arg == "--demo") {
+    o.demo = true;
+    return OptionResult::Taken;
+  }
+  if (arg != "--size" && arg != "--channel" && arg != "--seed" && arg != "--pay")
+    return OptionResult::NotMine;
+  if (!value) return OptionResult::Bad;
+  consumedValue = true;
+  if (arg == "--size") {
+    if (std::sscanf(value, "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0 ||
+        o.width > 8192 || o.height > 8192)
+      return OptionResult::Bad;
+  } else if (arg == "--channel") {
+    if (!parseHostInt(value, o.channel)) return OptionResult::Bad;
+    o.hasChannel = true;
+  } else if (arg == "--seed") {
+    int seed = 0;
+    if (!parseHostInt(value, seed)) return OptionResult::Bad;
+    o.seed = seed;
+    o.hasSeed = true;
+  } else {
+    engine::SimulatedIAP::Outcome outcome;
+    if (!engine::SimulatedIAP::parseOutcome(value, outcome)) return OptionResult::Bad;
+    engine::SimulatedIAP::setOutcome(outcome);
+  }
+  return OptionResult::Taken;
+}
+
+void applyHostOptions(HostOptions& o) {
+  if (o.hasChannel) ChannelName::shareChannelName()->overrideChannel(o.channel);
+  if (o.hasSeed) setenv("GAME_SEED", std::to_string(o.seed).c_str(), 1);
+  if (const char* env = std::getenv("GAME_SEED"); env && !o.hasSeed) o.seed = std::atol(env);
+}
