@@ -5,12 +5,14 @@
 
 #include "app/LocalSettings.h"
 #include "board/BlockPan.h"
+#include "board/Shuffle.h"
 #include "config/GameParam.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "game/GameScene.h"
 #include "game/Gold.h"
 #include "game/Player.h"
+#include "game/ProgressBar.h"
 
 namespace {
 
@@ -22,6 +24,8 @@ constexpr int kRepairDraws = 16;
 // Room for the longest lists a board produces, reserved once per game so the
 // per-frame searches do not allocate.
 constexpr std::size_t kListReserve = 64;
+// The rainbow bar glides to each new accumulation value over this time.
+constexpr float kRainbowBarStepTime = 0.1f;
 
 bool isTutorialRunning() {
   const int index = LocalSettings::getTutorialIndex();
@@ -324,6 +328,20 @@ Block* BlockController::findRandomNormalBlock(bool notSelected) const {
   return candidates[randomInt(0, static_cast<int>(candidates.size()))].get();
 }
 
+std::vector<engine::RefPtr<BlockPos>> BlockController::getNormalBlocks(int count, bool belowTopRow) const {
+  Shuffle* shuffle = Shuffle::shareShuffle();
+  shuffle->init(belowTopRow ? kColumns * (kRows - 1) : kColumns * kRows);
+  std::vector<engine::RefPtr<BlockPos>> tiles;
+  const int examined = std::min(count, shuffle->getCount());
+  for (int i = 0; i < examined; ++i) {
+    const int cell = shuffle->getShuffle(i);
+    const int col = cell % kColumns, row = cell / kColumns;
+    Block* block = Blocks_FindBlockByTilePos(col, row);
+    if (block && block->isColour()) tiles.push_back(BlockPos::create(col, row));
+  }
+  return tiles;
+}
+
 BlockList BlockController::findEnemySpecialAttackTargetBlock() const {
   Block* firstPair = nullptr;
   for (int col = 0; col < kColumns; ++col) {
@@ -590,9 +608,16 @@ bool BlockController::autoRunSpecialBlock(bool dryRun) {
 
 // ---- counters ----
 
-void BlockController::addAccumulationCount(int count) { accumulationCount_ += count; }
+void BlockController::addAccumulationCount(int count) {
+  accumulationCount_ += count;
+  if (ProgressBar* bar = GameScene::shareGameScene()->getRainbowBar())
+    bar->setValue(static_cast<double>(accumulationCount_), kRainbowBarStepTime);
+}
 
-void BlockController::clearAccumulationCount() { accumulationCount_ = 0; }
+void BlockController::clearAccumulationCount() {
+  accumulationCount_ = 0;
+  if (ProgressBar* bar = GameScene::shareGameScene()->getRainbowBar()) bar->setValue(0, 0);
+}
 
 void BlockController::addComboCount() {
   ++comboCount_;
@@ -665,6 +690,10 @@ void BlockController::startCrazeModeTimeOut() {
   crazeMode_ = true;
   crazeBulletPower_ = param.craze_bullet_power;
   crazeModeTime_ = param.craze_mode_time;
+  // A later crazy bomb gives the mode its whole time again.
+  GameScene* scene = GameScene::shareGameScene();
+  scene->unschedule(&GameScene::closeCrazeModeTimeOut);
+  scene->scheduleOnce(&GameScene::closeCrazeModeTimeOut, crazeModeTime_);
 }
 
 // ---- actors and gold ----

@@ -65,6 +65,9 @@ class BlockController : public engine::Ref {
   BlockList findAllSpecialBlock() const;
   Block* findRandomBlock() const;
   Block* findRandomNormalBlock(bool notSelected) const;
+  // Up to `count` distinct colour tiles in random order; `belowTopRow` keeps
+  // the draw to rows 0..4. Cells holding specials are skipped, not replaced.
+  std::vector<engine::RefPtr<BlockPos>> getNormalBlocks(int count, bool belowTopRow) const;
   // The enemy's repair: a colour block A with a same-colour neighbour and,
   // when one can be found, a block C beside that neighbour.
   BlockList findEnemySpecialAttackTargetBlock() const;

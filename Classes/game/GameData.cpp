@@ -83,8 +83,11 @@ float GameData::calculateComboFactor(int comboIndex) const {
 }
 
 int GameData::calculateScore(int blocks, int comboIndex) const {
-  return static_cast<int>(
-      Utils::round(static_cast<double>(calculateBlockScore(blocks)) * calculateComboFactor(comboIndex)));
+  // The product stays in float: the factors are float values just below
+  // their decimals (1.15f < 1.15), and only the float product lands back on
+  // the half (10 × 1.15 = 11.5) that rounds away from zero.
+  const float product = static_cast<float>(calculateBlockScore(blocks)) * calculateComboFactor(comboIndex);
+  return static_cast<int>(Utils::round(product));
 }
 
 void GameData::addUsedBlocks(int type) {

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "game/Bullet.h"
 #include "game/Player.h"
+#include "game/ProgressBar.h"
 #include "tests/board/BoardFixture.h"
 
 TEST_F(BoardTest, RandomColourStaysBelowTheColourCount) {
@@ -234,4 +235,27 @@ TEST_F(BoardTest, EndOfGameRunFindsNoSpecialOnAPlainBoard) {
   EXPECT_FALSE(controller->isBonusAutoRun());
   EXPECT_TRUE(controller->findAllSpecialBlock().empty());
   EXPECT_EQ(controller->findBlocksByType(at(0, 0)->getType()).front().get(), at(0, 0));
+}
+
+TEST_F(BoardTest, CrazeModeEndsAfterItsTimeAndAccumulationMovesTheRainbowBar) {
+  const GameParam& param = *GameParam::shareGameParam();
+  ASSERT_GT(param.craze_mode_time, 1.0f);
+  controller->startCrazeModeTimeOut();
+  EXPECT_TRUE(controller->isCrazeMode());
+  EXPECT_FLOAT_EQ(controller->getCrazeBulletPower(), param.craze_bullet_power);
+  host.advance(param.craze_mode_time - 1.0f);
+  controller->startCrazeModeTimeOut();  // a second crazy bomb renews the whole time
+  host.advance(1.5f);
+  EXPECT_TRUE(controller->isCrazeMode());
+  host.advance(param.craze_mode_time);
+  EXPECT_FALSE(controller->isCrazeMode());
+
+  ProgressBar* bar = game->getRainbowBar();
+  ASSERT_NE(bar, nullptr);
+  controller->addAccumulationCount(3);
+  host.advance(0.2f);
+  EXPECT_EQ(bar->getAcualValue(), 3);
+  controller->clearAccumulationCount();
+  EXPECT_EQ(controller->getAccumulationCount(), 0);
+  EXPECT_FLOAT_EQ(bar->getValue(), 0);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -17,6 +18,19 @@ using Tile = std::pair<int, int>;
 const std::vector<std::string> kNoPairs = {"0202020", "4141414", "3030303", "2424242", "1313131", "0202020"};
 
 Tile tileOf(const Block* block) { return {block->getCol(), block->getRow()}; }
+
+// A cell that holds some special kind; only its type id matters here.
+class StandInSpecial : public Block {
+ public:
+  static StandInSpecial* create(int col, int row) {
+    auto* block = new StandInSpecial();
+    block->init();
+    block->autorelease();
+    block->customInit(col, row);
+    block->setType(kMetal);
+    return block;
+  }
+};
 
 }  // namespace
 
@@ -166,6 +180,16 @@ TEST_F(BoardTest, CheckEliminateFindsAPathOfThreeOrNone) {
   EXPECT_EQ(tileOf(chain[2].get()), Tile(3, 2));
   EXPECT_TRUE(controller->checkEliminate(true));
   EXPECT_TRUE(controller->getChainBlocks().empty());
+
+  // A settle records whether a chain is left for the player.
+  for (bool chainLeft : {false, true}) {
+    deal(chainLeft
+             ? std::vector<std::string>{"0202020", "4141414", "3030303", "2424242", "1314131", "0204020"}
+             : kNoPairs);
+    controller->addMoveBlock(at(2, 2));
+    controller->clearMoveBlock(at(2, 2));
+    EXPECT_EQ(controller->isMovePossible(), chainLeft);
+  }
 }
 
 TEST_F(BoardTest, RepairTargetMakesAChainOfThree) {
@@ -201,4 +225,40 @@ TEST_F(BoardTest, RepairSearchEndsWhenTheNeighbourOffersNoThirdTile) {
   target = controller->findEnemySpecialAttackTargetBlock();
   ASSERT_EQ(target.size(), 1u);
   EXPECT_EQ(tileOf(target[0].get()), Tile(6, 0));
+}
+
+TEST_F(BoardTest, NormalTilesAreDistinctColourCellsInRandomOrder) {
+  // Column 0 holds specials only: its cells are examined but yield nothing.
+  for (int row = 0; row < 6; ++row) {
+    Block* old = at(0, row);
+    Block* special = StandInSpecial::create(0, row);
+    controller->replaceBlock(special, old);
+    old->removeFromParent();
+    pan->getBlockLayer()->addChild(special);
+  }
+  struct Case {
+    int count;
+    bool belowTopRow;
+    std::size_t most;
+    int topRow;
+  } cases[] = {{42, false, 36, 5}, {50, true, 30, 4}, {8, true, 8, 4}, {0, false, 0, 0}};
+  for (const Case& c : cases) {
+    const auto tiles = controller->getNormalBlocks(c.count, c.belowTopRow);
+    std::set<Tile> seen;
+    int highest = 0;
+    for (const auto& pos : tiles) {
+      EXPECT_NE(pos->col, 0) << c.count;
+      ASSERT_NE(at(pos->col, pos->row), nullptr);
+      EXPECT_TRUE(at(pos->col, pos->row)->isColour());
+      seen.insert(Tile(pos->col, pos->row));
+      highest = std::max(highest, pos->row);
+    }
+    EXPECT_EQ(seen.size(), tiles.size()) << c.count;
+    EXPECT_LE(tiles.size(), c.most) << c.count;
+    EXPECT_LE(highest, c.topRow) << c.count;
+    if (c.count >= 42) {
+      EXPECT_EQ(tiles.size(), c.most) << c.count;
+      EXPECT_EQ(highest, c.topRow) << c.count;
+    }
+  }
 }

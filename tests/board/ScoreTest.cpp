@@ -26,7 +26,16 @@ TEST(BoardScore, CascadeScoreIsTheBlockScoreTimesTheComboFactor) {
   const GameData& data = *GameData::shareData();
   struct Case {
     int blocks, combo, score;
-  } cases[] = {{3, 0, 30}, {3, 1, 33}, {7, 0, 50}, {7, 1, 55}, {1, -2, 10}, {4, 3, 60}, {0, 0, 0}};
+  } cases[] = {{3, 0, 30},
+               {3, 1, 33},
+               {7, 0, 50},
+               {7, 1, 55},
+               {1, -2, 10},
+               {4, 3, 60},
+               {0, 0, 0},
+               // Products on a half round away from zero: 11.5 and 34.5.
+               {1, 2, 12},
+               {3, 2, 35}};
   for (const Case& c : cases)
     EXPECT_EQ(data.calculateScore(c.blocks, c.combo), c.score) << c.blocks << "/" << c.combo;
   EXPECT_FLOAT_EQ(data.calculateComboFactor(0), 1.0f);
