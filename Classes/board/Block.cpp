@@ -57,7 +57,9 @@ void Block::setSelected(bool on) {
 
 void Block::runRemoveAction(engine::FiniteTimeAction* before, engine::FiniteTimeAction* after) {
   BlockController* controller = BlockController::shareData();
-  if (controller->isRemovedBlock(this)) return;
+  // A block whose removal already ran would never report back: its
+  // blockRemove does nothing, and the board would wait for it forever.
+  if (removed_ || controller->isRemovedBlock(this)) return;
   std::vector<engine::FiniteTimeAction*> steps;
   if (before) steps.push_back(before);
   steps.push_back(engine::CallFunc::create(this, &Block::blockRemove));
@@ -73,10 +75,15 @@ void Block::showExplosion() {
 }
 
 void Block::blockRemove() {
-  if (removed_) return;
   // The rearrangement below detaches this block from the board.
   engine::RefPtr<Block> keep(this);
   BlockController* controller = BlockController::shareData();
+  if (removed_) {
+    // Removed silently (painted over, converted) while its own removal was
+    // still pending: nothing more to do, but the cycle must stop waiting.
+    if (controller->isRemovedBlock(this)) finishRemoval(controller);
+    return;
+  }
   if (shootsBullet_) {
     CreateBullet(this);
     AudioPlayer::sharePlayer()->playEffect("audios/bullet.mp3");
@@ -85,9 +92,13 @@ void Block::blockRemove() {
   removed_ = true;
   setVisible(false);
   handleSpecialFunc();
+  finishRemoval(controller);
+  GameData::shareData()->addUsedBlocks(type_);
+}
+
+void Block::finishRemoval(BlockController* controller) {
   controller->clearRemovedBlock(this);
   if (controller->getRemovedBlockCount() == 0) BlockController::RemoveAndMoveBlocks();
-  GameData::shareData()->addUsedBlocks(type_);
 }
 
 void Block::removeDirectly(bool showEffect) {

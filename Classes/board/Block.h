@@ -11,6 +11,7 @@ class FiniteTimeAction;
 }
 
 class Block;
+class BlockController;
 // Board lists keep their blocks alive: a block detached from its layer while
 // still listed can then be recognised and dropped instead of dangling.
 using BlockList = std::vector<engine::RefPtr<Block>>;
@@ -108,6 +109,9 @@ class Block : public engine::Sprite {
   void showExplosion();
 
  private:
+  // Leaves the running removals; the last one out starts the fall.
+  void finishRemoval(BlockController* controller);
+
   bool selected_ = false;
   bool removed_ = false;
   bool falling_ = false;

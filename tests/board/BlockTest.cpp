@@ -111,6 +111,31 @@ TEST_F(BoardTest, FallWaitsForTheLastRunningRemoval) {
   EXPECT_EQ(controller->getColumnCount(5), 6);
 }
 
+TEST_F(BoardTest, BlocksAlreadyGoneDoNotHoldTheBoard) {
+  // A blast reaching a block whose removal already ran, and a block painted
+  // over while its own removal waits: the board must still settle.
+  engine::RefPtr<Block> gone = at(1, 1);
+  engine::RefPtr<Block> painted = at(3, 1);
+  engine::RefPtr<Block> late = at(5, 1);
+  const float delays[] = {0.1f, 0.3f, 0.5f};
+  int i = 0;
+  for (Block* block : {gone.get(), painted.get(), late.get()}) {
+    block->RemoveAndCreateBlock(block, 0);
+    block->runRemoveAction(engine::DelayTime::create(delays[i++]), nullptr);
+  }
+  host.advance(0.2f);
+  ASSERT_TRUE(gone->isRemoved());
+  gone->runRemoveAction(engine::DelayTime::create(0.1f), nullptr);
+  painted->removeDirectly(false);
+  settle();
+  EXPECT_FALSE(controller->isAnimationState());
+  EXPECT_EQ(controller->getRemovedBlockCount(), 0);
+  for (int col : {1, 3, 5}) {
+    ASSERT_EQ(controller->getColumnCount(col), 6) << col;
+    for (int row = 0; row < 6; ++row) EXPECT_TRUE(at(col, row)->isVisible()) << col << "," << row;
+  }
+}
+
 TEST_F(BoardTest, DeadBlocksAreDroppedOnePerCall) {
   engine::LogCapture log;
   Block* first = at(0, 0);
