@@ -626,8 +626,6 @@ void GameScene::checkAndCreateRainbow(float dt) {
   (void)dt;
   if (BlockController::shareData()->isAnimationState()) return;
   if (blockPan_) blockPan_->createRainbowBlock();
-  if (rainbowBar_)
-    rainbowBar_->setValue(static_cast<float>(BlockController::shareData()->getAccumulationCount()), 0);
   unschedule(&GameScene::checkAndCreateRainbow);
 }
 
@@ -818,10 +816,9 @@ void GameScene::dealwithOneBlock(Block* block, Block* last, float delay) {
     if (fresh) {
       if (fresh->isColour() && isTimeBouns()) fresh->initSpecialFunc(Block::kTimeBonusFunc);
       blockPan_->getBlockLayer()->addChild(fresh);
-      if (!specialGame_) {
-        controller->addAccumulationCount(1);
-        if (rainbowBar_) rainbowBar_->setValue(static_cast<float>(controller->getAccumulationCount()), 0);
-      }
+      // The count moves the rainbow bar itself; setting the bar here as well
+      // would add the count's glide on top of it.
+      if (!specialGame_) controller->addAccumulationCount(1);
       if (tutorialActive_) fresh->createMask();
     }
   }

@@ -45,9 +45,12 @@ bool ProgressBar::initProgress(const char* background, const char* left, const c
   const float leftWidth = left_->getContentSize().width;
   midWidth_ = mid_->getContentSize().width;
   endsWidth_ = leftWidth + right_->getContentSize().width;
-  left_->setPosition(engine::Vec2(0, 0));
-  mid_->setPosition(engine::Vec2(leftWidth, 0));
-  right_->setPosition(engine::Vec2(leftWidth + midWidth_, 0));
+  // The pieces hang on the fill's middle line: the fill has the middle's
+  // height, so at y 0 they would sit half their height below the bar.
+  const float middleLine = mid_->getContentSize().height / 2;
+  left_->setPosition(engine::Vec2(0, middleLine));
+  mid_->setPosition(engine::Vec2(leftWidth, middleLine));
+  right_->setPosition(engine::Vec2(leftWidth + midWidth_, middleLine));
   fill_->addChild(left_, 0, kLeftTag);
   fill_->addChild(mid_, 0, kMidTag);
   fill_->addChild(right_, 0, kRightTag);

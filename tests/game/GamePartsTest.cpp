@@ -50,6 +50,15 @@ TEST_F(ProgressBarTest, MiddleStretchesAndTheRightEndFollows) {
   const float leftWidth = fill->getChildByTag(ProgressBar::kLeftTag)->getContentSize().width;
   const float midWidth = mid->getContentSize().width;
   ASSERT_GT(midWidth, 0);
+  // Every piece lies on the bar: bottoms and tops flush with a bar that has the middle's height.
+  for (int tag : {ProgressBar::kLeftTag, ProgressBar::kMidTag, ProgressBar::kRightTag}) {
+    engine::Node* piece = fill->getChildByTag(tag);
+    const engine::Size size = piece->getContentSize();
+    EXPECT_FLOAT_EQ(piece->convertToWorldSpace({0, 0}).y, bar->convertToWorldSpace({0, 0}).y) << tag;
+    EXPECT_FLOAT_EQ(piece->convertToWorldSpace({0, size.height}).y,
+                    bar->convertToWorldSpace({0, bar->getContentSize().height}).y)
+        << tag;
+  }
   bar->setValue(2.5, 0);
   EXPECT_FLOAT_EQ(mid->getScaleX(), 0.25f);
   EXPECT_FLOAT_EQ(right->getPositionX(), leftWidth + midWidth * 0.25f);

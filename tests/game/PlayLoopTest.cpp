@@ -315,3 +315,15 @@ TEST_F(GameTest, BotPlaysTheSameWholeGameForTheSameSeed) {
   EXPECT_EQ(again.frames, first.frames);
   EXPECT_NE(play(43).score, first.score);
 }
+
+TEST_F(GameTest, RainbowBarSettlesOnTheReplacedBlocks) {
+  startGame();
+  playToFirstTick();
+  deal(kChainOfThree);
+  drawColumnThree(host, [this](int c, int r) { return screenOf(c, r); });
+  ASSERT_GT(stepUntil([this] { return !controller->isAnimationState(); }), 0);
+  const int count = controller->getAccumulationCount();
+  ASSERT_EQ(count, 3);
+  const float full = static_cast<float>(GameParam::shareGameParam()->rainbow_combo_count);
+  EXPECT_NEAR(game->getRainbowBar()->getValue(), count / full * 100, 1e-3);
+}
