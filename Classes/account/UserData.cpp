@@ -7,6 +7,9 @@
 #include "account/BuiltInFriends.h"
 #include "account/UserMessageData.h"
 #include "app/LocalSettings.h"
+#include "config/GameItem.h"
+#include "config/PlayerInfo.h"
+#include "config/PlayerLoader.h"
 #include "game/GameData.h"
 
 namespace {
@@ -155,6 +158,10 @@ int UserData::getUserItemByCount(int type) const {
   return found == itemCounts.end() ? 0 : found->second;
 }
 
+int UserData::getUserItemByCount(const GameItem* item) const {
+  return item ? getUserItemByCount(item->type) : 0;
+}
+
 Friend* UserData::getFriendData(const std::string& id) const {
   for (const auto& entry : friends) {
     if (entry && entry->platformId == id) return entry.get();
@@ -224,8 +231,11 @@ void UserData::setEquippedPets(const Equip& slots) {
 }
 
 PlayerInfo* UserData::getPetInfo(int i) const {
-  if (i < 0 || i >= static_cast<int>(equippedPets.size()) || !petInfoResolver_) return nullptr;
-  return petInfoResolver_(equippedPets[i]);
+  if (i < 0 || i >= static_cast<int>(equippedPets.size())) return nullptr;
+  PlayerInfo* actor = PlayerLoader::sharePlayerLoader()->getActorById(equippedPets[i]);
+  // The tutorial marks some actor records as enemies; an equipped pet fights for the player.
+  if (actor) actor->isEnemy = false;
+  return actor;
 }
 
 void UserData::initMyPets() {

@@ -13,6 +13,7 @@
 #include "account/WireInt.h"
 
 class Equip;
+class GameItem;
 class PlayerInfo;
 class RankPlayerInfo;
 class UserInfo;
@@ -52,11 +53,7 @@ class UserData {
   bool isMoneyEnough(int type, int amount) const;
   bool hasNewSystemMessage() const;
   int getUserItemByCount(int type) const;
-  // Any item record with a `type` field (the item tables' records).
-  template <class Item>
-  int getUserItemByCount(const Item* item) const {
-    return item ? getUserItemByCount(item->type) : 0;
-  }
+  int getUserItemByCount(const GameItem* item) const;
 
   // ---- friends ----
   Friend* getFriendData(const std::string& platformId) const;
@@ -82,12 +79,9 @@ class UserData {
   // The equipped pets from an answer's slot list: slots holding no pet (0 or
   // less) are skipped, and the equipped count is the last filled slot's number.
   void setEquippedPets(const Equip& slots);
-  // The actor record of the i-th equipped pet, prepared for play; none past the
-  // end or before the actor tables have hooked in (setPetInfoResolver).
+  // The actor record of the i-th equipped pet, set to fight on the player's
+  // side; none past the end or for an id the actor table lacks.
   PlayerInfo* getPetInfo(int i) const;
-  void setPetInfoResolver(std::function<PlayerInfo*(int petId)> resolve) {
-    petInfoResolver_ = std::move(resolve);
-  }
   void initMyPets();
 
   // ---- the account, in the server's terms ----
@@ -145,5 +139,4 @@ class UserData {
 
   std::function<void()> topBarRefresher_;
   std::function<void(bool)> energyBarRefresher_;
-  std::function<PlayerInfo*(int)> petInfoResolver_;
 };
