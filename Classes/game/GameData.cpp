@@ -4,8 +4,12 @@
 #include <chrono>
 #include <random>
 
+#include "Protocol.pb.h"
+#include "account/UserData.h"
 #include "app/Utils.h"
 #include "board/BlocksScoreLoader.h"
+#include "config/PlayerInfo.h"
+#include "config/PlayerLoader.h"
 #include "config/XmlArray.h"
 #include "engine/base/Log.h"
 #include "game/Player.h"
@@ -31,6 +35,100 @@ void GameData::init() {
 }
 
 std::string GameData::getBaseScoreString() const { return Utils::formatNumGroup(baseScore_); }
+
+std::string GameData::getHighScoreString() const {
+  return Utils::formatNumGroup(UserData::shareUserData()->HighScore);
+}
+
+namespace {
+
+// The special block a hero's attack skill leaves on the board; 0 none.
+int ultraAbilityOf(int specialAtk) {
+  switch (specialAtk) {
+    case 1:
+      return -5;  // two-colour rainbow
+    case 2:
+      return -4;  // nuclear bomb
+    case 7:
+      return -7;  // paint bomb
+    case 8:
+      return -6;  // crazy bomb
+    default:
+      return 0;
+  }
+}
+
+// The block an enemy's defence skill turns board blocks into; -100 recolours.
+int abilityOf(int specialDef) {
+  switch (specialDef) {
+    case 14:
+      return -10;  // frozen
+    case 15:
+      return -11;  // mud
+    case 16:
+      return -13;  // metal
+    default:
+      return -100;
+  }
+}
+
+}  // namespace
+
+void GameData::addMyPet(const PetInfo& pet) {
+  engine::RefPtr<PlayerInfo> info(PlayerInfo::create());
+  if (!info) return;
+  info->id = pet.petid();
+  info->name = pet.name();
+  info->star = pet.petstar();
+  info->desc = pet.petdesc();
+  info->attackPower = pet.petatk();
+  info->maxLife = pet.hp();
+  info->ultraAbility = ultraAbilityOf(pet.specialatk());
+  info->ultraAbilityParam = 1;
+  info->count = pet.count();
+  setPetClientData(info.get(), false);
+  myPets_.push_back(info);
+}
+
+void GameData::addEnemyPet(const PetInfo& pet) {
+  engine::RefPtr<PlayerInfo> info(PlayerInfo::create());
+  if (!info) return;
+  info->id = pet.petid();
+  info->name = pet.name();
+  info->star = pet.petstar();
+  info->desc = pet.petdesc();
+  info->attackPower = pet.petatk();
+  info->maxLife = pet.hp();
+  info->specialAtk = pet.specialatk();
+  info->specialDef = pet.specialdef();
+  info->count = pet.count();
+  info->ability = abilityOf(pet.specialdef());
+  info->ultraAbilityParam = 1;
+  info->ultraAbility = pet.specialatk();
+  info->score = pet.score();
+  setPetClientData(info.get(), true);
+  enemyPets_.push_back(info);
+  info->enemyIndex = static_cast<int>(enemyPets_.size());
+}
+
+void GameData::setPetClientData(PlayerInfo* info, bool isEnemy) {
+  if (!info) return;
+  const PlayerInfo* actor = PlayerLoader::sharePlayerLoader()->getActorById(info->id);
+  if (!actor) {
+    engine::log("GameData: pet %d has no actor in players.xml", info->id);
+    return;
+  }
+  info->png = actor->png;
+  info->plist = actor->plist;
+  info->json = actor->json;
+  info->armatureName = actor->armatureName;
+  info->attackInterval = actor->attackInterval;
+  info->attackChance = actor->attackChance;
+  info->iconPng = actor->iconPng;
+  info->deadAngleForCard = actor->deadAngleForCard;
+  info->orientation = actor->orientation;
+  info->isEnemy = isEnemy;
+}
 
 void GameData::addDefeatEnemy(Player* enemy) {
   if (enemy) defeatedEnemies_.push_back(enemy);

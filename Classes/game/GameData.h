@@ -6,7 +6,9 @@
 
 #include "engine/base/Ref.h"
 
+class PetInfo;
 class Player;
+class PlayerInfo;
 
 // How many blocks of one type id a game removed.
 struct UsedBlock {
@@ -34,6 +36,8 @@ class GameData {
   void addBaseScore(int score) { baseScore_ += score; }
   // "1,234,567"
   std::string getBaseScoreString() const;
+  // The account's high score, grouped the same way.
+  std::string getHighScoreString() const;
   int getGold() const { return gold_; }
   void setGold(int gold) { gold_ = gold; }
   void addGold(int gold) { gold_ += gold; }
@@ -80,6 +84,18 @@ class GameData {
   // Replaces the table (a reloaded package).
   void setBlockScores(std::vector<int> scores) { blockScores_ = std::move(scores); }
 
+  // ---- the pets of the game, from the new-game reply ----
+  using PetList = std::vector<engine::RefPtr<PlayerInfo>>;
+  PetList& getMyPets() { return myPets_; }
+  PetList& getEnemyPets() { return enemyPets_; }
+  // The player's attacking pet: its attack skill becomes the special block it leaves.
+  void addMyPet(const PetInfo& pet);
+  // The opponent's defending pet: its defence skill becomes the block it attacks with.
+  void addEnemyPet(const PetInfo& pet);
+  // The pictures and fighting manner of the actor with the record's id in
+  // "players.xml"; an id the file does not know leaves the record as it is.
+  static void setPetClientData(PlayerInfo* info, bool isEnemy);
+
   void initUsedBlocks() { usedBlocks_.clear(); }
   void addUsedBlocks(int type);
   const std::vector<UsedBlock>& getUsedBlocks() const { return usedBlocks_; }
@@ -96,6 +112,8 @@ class GameData {
   int weekScore_ = 0;
   std::vector<engine::RefPtr<Player>> defeatedEnemies_;
   std::vector<int> blockScores_;
+  PetList myPets_;
+  PetList enemyPets_;
   bool blockScoresLoaded_ = false;
   std::vector<UsedBlock> usedBlocks_;
 };

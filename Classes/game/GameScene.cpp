@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "account/UserData.h"
 #include "app/AudioPlayer.h"
 #include "app/LocalSettings.h"
 #include "app/Utils.h"
@@ -201,11 +202,11 @@ void GameScene::buildPlayLayers() {
   engine::Sprite* right = engine::Sprite::create("gamescene/background_misc01.png");
   right->setAnchorPoint(engine::Vec2(1, 0));
   right->setPosition(engine::Vec2(kDesignWidth, 780));
-  stageLayer_->addChild(right, 0, kLeftDecorationTag);
+  stageLayer_->addChild(right, 0, kRightDecorationTag);
   engine::Sprite* left = engine::Sprite::create("gamescene/background_misc02.png");
   left->setAnchorPoint(engine::Vec2(0, 0));
   left->setPosition(engine::Vec2(0, 780));
-  stageLayer_->addChild(left, 0, kRightDecorationTag);
+  stageLayer_->addChild(left, 0, kLeftDecorationTag);
   // The enemies and heroes of the game join the stage when the actors arrive.
 
   topBar_ = showTopUiBoarder();
@@ -974,10 +975,12 @@ void GameScene::notifyPause() {
 }
 
 void GameScene::notifyResume() {
+  // A return without a recorded departure has no time to account for.
+  if (backgroundTime_ <= 0) return;
   const long away = std::max(0L, static_cast<long>(std::time(nullptr)) - backgroundTime_);
-  // The hearts' countdown runs on while away; the account state takes the
-  // seconds off its next-heart time when it keeps one.
-  engine::log("GameScene: back after %ld s", away);
+  // The hearts' countdown ran on while the frames stood still.
+  UserData* account = UserData::shareUserData();
+  account->HeartRemain = static_cast<int>(std::max(0L, account->HeartRemain - away));
 }
 
 void GameScene::backToMainmenu(engine::Ref* sender) {

@@ -45,8 +45,8 @@ class GameScene : public engine::Layer {
   static constexpr int kComboTag = 104;
   static constexpr int kComboLabelTag = 105;
   static constexpr int kComboLeavingTag = 106;
-  static constexpr int kLeftDecorationTag = 100;
-  static constexpr int kRightDecorationTag = 101;
+  static constexpr int kRightDecorationTag = 100;
+  static constexpr int kLeftDecorationTag = 101;
   static constexpr int kEndOverlayZ = 100;
   static constexpr int kBonusPictureTag = 0;
   // Dialogs and the waiting indicator sit on the game's scene from this z on.

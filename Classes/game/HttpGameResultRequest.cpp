@@ -1,7 +1,6 @@
 #include "game/HttpGameResultRequest.h"
 
 #include "account/UserData.h"
-#include "engine/base/Log.h"
 #include "game/GameData.h"
 #include "game/UserGameItem.h"
 
@@ -66,6 +65,6 @@ bool HttpGameResultRequest::applyAnswer(const GameResultResponse& answer) {
   // The client keeps ranks as their low 32 bits.
   data->newRank = static_cast<int>(static_cast<uint32_t>(answer.newrank()));
   data->oldRank = static_cast<int>(static_cast<uint32_t>(answer.oldrank()));
-  if (answer.has_userinfo()) engine::log("result: account snapshot received");
+  if (answer.has_userinfo()) UserData::shareUserData()->notifyChanged(answer.userinfo());
   return true;
 }

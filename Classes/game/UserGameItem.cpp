@@ -8,18 +8,27 @@ UserGameItem* UserGameItem::shareUserGameItem() {
 }
 
 void UserGameItem::addInGameUserList(int type) {
-  if (!isUseItemInGame(type)) inGameItems_.push_back(type);
+  if (isUseItemInGame(type)) return;
+  engine::RefPtr<GameItem> item(GameItem::create());
+  if (!item) return;
+  item->type = type;
+  inGameItems_.push_back(item);
 }
 
 void UserGameItem::removeInGameUserList(int type) {
-  inGameItems_.erase(std::remove(inGameItems_.begin(), inGameItems_.end(), type), inGameItems_.end());
+  inGameItems_.erase(
+      std::remove_if(inGameItems_.begin(), inGameItems_.end(),
+                     [type](const engine::RefPtr<GameItem>& item) { return item->type == type; }),
+      inGameItems_.end());
 }
 
 bool UserGameItem::isUseItemInGame(int type) const { return getUserItemInGame(type) != nullptr; }
 
-const int* UserGameItem::getUserItemInGame(int type) const {
-  auto it = std::find(inGameItems_.begin(), inGameItems_.end(), type);
-  return it == inGameItems_.end() ? nullptr : &*it;
+GameItem* UserGameItem::getUserItemInGame(int type) const {
+  for (const auto& item : inGameItems_) {
+    if (item->type == type) return item.get();
+  }
+  return nullptr;
 }
 
 std::vector<int> UserGameItem::getItemsBetween(int first, int last) const {

@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "config/GameItem.h"
+#include "engine/base/Ref.h"
+
 // The items chosen for the coming or running game, each at most once:
 // 1–8 from the item shop, 9–11 from the start offer, 12 from the continue
-// offer, 13 a hero cell.
+// offer, 13 a hero cell. Each is a record holding only its type.
 class UserGameItem {
  public:
   static constexpr int kFirstItem = 1;
@@ -16,19 +19,19 @@ class UserGameItem {
   void removeInGameUserList(int type);
   bool isUseItemInGame(int type) const;
   // The chosen record of that type, or none.
-  const int* getUserItemInGame(int type) const;
+  GameItem* getUserItemInGame(int type) const;
   // The second list of owned items is never filled in a game: always none.
-  const int* getUserItem(int type) const {
+  GameItem* getUserItem(int type) const {
     (void)type;
     return nullptr;
   }
   void clearUserGameItem() { inGameItems_.clear(); }
-  const std::vector<int>& getInGameItems() const { return inGameItems_; }
+  const std::vector<engine::RefPtr<GameItem>>& getInGameItems() const { return inGameItems_; }
   // The chosen items between `first` and `last`, ascending (the result
   // request reports shop items and in-game purchases apart).
   std::vector<int> getItemsBetween(int first, int last) const;
 
  private:
   UserGameItem() = default;
-  std::vector<int> inGameItems_;
+  std::vector<engine::RefPtr<GameItem>> inGameItems_;
 };

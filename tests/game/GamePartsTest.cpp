@@ -3,8 +3,12 @@
 #include <cmath>
 #include <set>
 
+#include "account/UserData.h"
+#include "config/PlayerInfo.h"
+#include "config/PlayerLoader.h"
 #include "engine/2d/Sprite.h"
 #include "engine/armature/Armature.h"
+#include "engine/base/Log.h"
 #include "game/HttpGameResultRequest.h"
 #include "tests/game/GameFixture.h"
 
@@ -162,8 +166,10 @@ TEST(UserGameItemTest, EachItemIsChosenOnce) {
   items->addInGameUserList(3);
   items->addInGameUserList(3);
   items->removeInGameUserList(5);
-  EXPECT_EQ(items->getInGameItems(), (std::vector<int>{12, 3}));
-  EXPECT_NE(items->getUserItemInGame(3), nullptr);
+  ASSERT_EQ(items->getInGameItems().size(), 2u);
+  EXPECT_EQ(items->getInGameItems()[0]->type, 12);
+  ASSERT_NE(items->getUserItemInGame(3), nullptr);
+  EXPECT_EQ(items->getUserItemInGame(3)->type, 3);
   EXPECT_EQ(items->getUserItemInGame(4), nullptr);
   EXPECT_EQ(items->getUserItem(3), nullptr);
   items->removeInGameUserList(12);
@@ -229,6 +235,76 @@ TEST(GameResultRequestTest, AnswerFillsTheGameDataAndAbsentOldValuesStayAbsent) 
   EXPECT_FALSE(request->applyAnswer(failed));
   EXPECT_EQ(request->getErrorText(), "no such game");
   EXPECT_EQ(data->getBaseScore(), 500);
+
+  // The account snapshot of the reply reaches the account.
+  GameResultResponse withAccount;
+  withAccount.mutable_userinfo()->set_highscore(1234567);
+  withAccount.mutable_userinfo()->set_weekscore(4000);
+  EXPECT_TRUE(request->applyAnswer(withAccount));
+  EXPECT_EQ(UserData::shareUserData()->HighScore, 1234567);
+  EXPECT_EQ(data->getHighScoreString(), "1,234,567");
+  data->setBaseScore(2801);
+  EXPECT_TRUE(data->isHopeWinHighScore()) << "weighed against the new week score";
+  UserData::shareUserData()->init();
+  data->setWeekScore(0);
+}
+
+TEST(GameDataTest, PetsTakeTheirSkillsFromTheReplyAndTheirArtFromTheActors) {
+  GameData* data = GameData::shareData();
+  data->getMyPets().clear();
+  data->getEnemyPets().clear();
+  const PlayerInfo* actor = PlayerLoader::sharePlayerLoader()->getActorById(1);
+  ASSERT_NE(actor, nullptr);
+  struct Hero {
+    int specialAtk, ultraAbility;
+  };
+  for (const Hero& hero : {Hero{1, -5}, Hero{2, -4}, Hero{7, -7}, Hero{8, -6}, Hero{3, 0}}) {
+    PetInfo pet;
+    pet.set_petid(1);
+    pet.set_petatk(40);
+    pet.set_hp(300);
+    pet.set_specialatk(hero.specialAtk);
+    pet.set_count(2);
+    data->addMyPet(pet);
+    const PlayerInfo* info = data->getMyPets().back().get();
+    EXPECT_EQ(info->ultraAbility, hero.ultraAbility) << hero.specialAtk;
+    EXPECT_EQ(info->ultraAbilityParam, 1);
+    EXPECT_EQ(info->attackPower, 40);
+    EXPECT_EQ(info->maxLife, 300);
+    EXPECT_EQ(info->count, 2);
+    EXPECT_EQ(info->armatureName, actor->armatureName);
+    EXPECT_EQ(info->iconPng, actor->iconPng);
+    EXPECT_FALSE(info->isEnemy);
+  }
+  struct Enemy {
+    int specialDef, ability;
+  };
+  for (const Enemy& enemy : {Enemy{14, -10}, Enemy{15, -11}, Enemy{16, -13}, Enemy{0, -100}}) {
+    PetInfo pet;
+    pet.set_petid(1);
+    pet.set_specialatk(2);
+    pet.set_specialdef(enemy.specialDef);
+    pet.set_score(900);
+    data->addEnemyPet(pet);
+    const PlayerInfo* info = data->getEnemyPets().back().get();
+    EXPECT_EQ(info->ability, enemy.ability) << enemy.specialDef;
+    EXPECT_EQ(info->specialDef, enemy.specialDef);
+    EXPECT_EQ(info->ultraAbility, 2) << "the attack code unchanged";
+    EXPECT_EQ(info->score, 900);
+    EXPECT_EQ(info->enemyIndex, static_cast<int>(data->getEnemyPets().size()));
+    EXPECT_TRUE(info->isEnemy);
+  }
+  // A pet the actor table does not know keeps its reply values and is logged.
+  engine::LogCapture log;
+  PetInfo stranger;
+  stranger.set_petid(987654);
+  stranger.set_hp(5);
+  data->addEnemyPet(stranger);
+  EXPECT_EQ(data->getEnemyPets().back()->maxLife, 5);
+  EXPECT_TRUE(data->getEnemyPets().back()->armatureName.empty());
+  EXPECT_TRUE(log.contains("987654"));
+  data->getMyPets().clear();
+  data->getEnemyPets().clear();
 }
 
 // ---- the board layer ----
