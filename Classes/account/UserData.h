@@ -25,8 +25,7 @@ class UserData {
  public:
   static UserData* shareUserData();
 
-  // Offline defaults, the built-in friend list and empty lists (also what a
-  // logout goes back to).
+  // Offline defaults, the built-in friend list and empty lists.
   void init();
 
   // Merges a snapshot field by field: what the snapshot lacks keeps its value,
