@@ -234,7 +234,7 @@ PlayerInfo* UserData::getPetInfo(int i) const {
   if (i < 0 || i >= static_cast<int>(equippedPets.size())) return nullptr;
   PlayerInfo* actor = PlayerLoader::sharePlayerLoader()->getActorById(equippedPets[i]);
   // The tutorial marks some actor records as enemies; an equipped pet fights for the player.
-  if (actor) actor->isEnemy = false;
+  if (actor) GameData::setPetClientData(actor, false);
   return actor;
 }
 
