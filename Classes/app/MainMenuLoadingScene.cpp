@@ -62,9 +62,11 @@ void MainMenuLoadingScene::loadResourcesAndOpenTitle(engine::Node*) {
                         (folder + a.description).c_str());
   }
   BlockPan::loadGameEffect();
-  // Friends' pictures the package does not carry (web addresses) just add nothing.
+  // Friends' pictures the package does not carry (web addresses) just add
+  // nothing; a friend without a picture name has nothing to look up.
   for (const auto& entry : UserData::shareUserData()->friendList) {
-    if (entry) engine::TextureCache::getInstance()->addImage("menuscene/" + entry->avatar);
+    if (entry && !entry->avatar.empty())
+      engine::TextureCache::getInstance()->addImage("menuscene/" + entry->avatar);
   }
   engine::Director::getInstance()->replaceScene(MainScene::scene());
 }
