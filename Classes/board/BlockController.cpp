@@ -5,6 +5,8 @@
 
 #include "app/LocalSettings.h"
 #include "board/BlockPan.h"
+#include "board/PaintBomb.h"
+#include "board/PaintPathLoader.h"
 #include "board/Shuffle.h"
 #include "config/GameParam.h"
 #include "engine/actions/Actions.h"
@@ -606,6 +608,90 @@ bool BlockController::autoRunSpecialBlock(bool dryRun) {
   return false;
 }
 
+// ---- paint bombs ----
+
+void BlockController::resetSpecialBlockPos(const std::vector<engine::RefPtr<BlockPos>>& path) {
+  auto onPath = [&path](int col, int row) {
+    return std::any_of(path.begin(), path.end(), [col, row](const engine::RefPtr<BlockPos>& p) {
+      return p->col == col && p->row == row;
+    });
+  };
+  BlockList candidates;
+  for (int col = 0; col < kColumns; ++col) {
+    // Row 0 is never used: a special there would leave the board at once.
+    for (int row = 1; row < kRows; ++row) {
+      Block* block = Blocks_FindBlockByTilePos(col, row);
+      if (block && !block->isSpecial() && !onPath(col, row)) candidates.push_back(block);
+    }
+  }
+  for (auto& special : findAllSpecialBlock()) {
+    const int type = special->getType();
+    if (type == Block::kPaintBomb || type == Block::kHero || special.get() == triggerBlock_.get()) continue;
+    if (candidates.empty()) break;
+    const int pick = randomInt(0, static_cast<int>(candidates.size()));
+    engine::RefPtr<Block> normal = candidates[static_cast<std::size_t>(pick)];
+    candidates.erase(candidates.begin() + pick);
+    ExchangeBlock(special.get(), normal.get());
+  }
+}
+
+void BlockController::ExchangeBlock(Block* special, Block* normal) {
+  BlockPan* pan = GameScene::shareGameScene()->getBlockPan();
+  if (!pan || !special || !normal) return;
+  engine::RefPtr<Block> keepSpecial(special), keepNormal(normal);
+  const int specialCol = special->getCol(), specialRow = special->getRow();
+  const int normalCol = normal->getCol(), normalRow = normal->getRow();
+  Block* movedSpecial = special->getType() == Block::kHero
+                            ? pan->createHeroBlock(normalCol, normalRow, special->getHeroId())
+                            : pan->createNewBlock(normalCol, normalRow, special->getType());
+  if (!movedSpecial) {
+    engine::log("BlockController: special block %d cannot be moved; it stays", special->getType());
+    return;
+  }
+  // The time bonus of a colour block stays behind: a fresh colour block.
+  Block* movedNormal = pan->createNewBlock(specialCol, specialRow, normal->getType());
+  special->removeFromParentAndCleanup(true);
+  normal->removeFromParentAndCleanup(true);
+  pan->getBlockLayer()->addChild(movedSpecial);
+  if (movedNormal) pan->getBlockLayer()->addChild(movedNormal);
+}
+
+void BlockController::paintBlockByPath() {
+  BlockController* controller = shareData();
+  GameScene* scene = GameScene::shareGameScene();
+  BlockPan* pan = scene->getBlockPan();
+  if (!pan) return;
+  const int colour = PaintPathLoader::sharePaintPathLoader()->getPaintColour();
+  const std::vector<engine::RefPtr<BlockPos>> path = controller->paintPath_;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    engine::RefPtr<Block> old = controller->Blocks_FindBlockByTilePos(path[i]->col, path[i]->row);
+    if (!old || old->getType() == Block::kPaintBomb || old->getType() == Block::kHero) continue;
+    // A block still falling or still being removed hands its part in the
+    // running cycle to its painted successor, so the cycle ends as it would.
+    const bool falling = controller->isMoveBlock(old.get());
+    const bool removing = controller->isRemovedBlock(old.get());
+    Block* fresh = pan->createNewBlock(path[i]->col, path[i]->row, colour);
+    if (!fresh) continue;
+    fresh->setVisible(false);
+    pan->getBlockLayer()->addChild(fresh);
+    std::vector<engine::FiniteTimeAction*> steps{
+        engine::DelayTime::create(static_cast<float>(i) * PaintBomb::kStepDelay), engine::Show::create(),
+        engine::FadeIn::create(PaintBomb::kFadeTime),
+        engine::CallFunc::create(engine::Callback<>(std::function<void()>([old, removing] {
+          // A removal still pending finishes on its own and hides the block.
+          if (removing && !old->isRemoved()) return;
+          old->removeDirectly(false);
+          old->removeFromParentAndCleanup(true);
+        }))),
+        engine::CallFunc::create(scene, &GameScene::playEffectPaintPath)};
+    if (falling) {
+      controller->addMoveBlock(fresh);
+      steps.push_back(engine::CallFunc::create(fresh, &Block::checkAfterFall));
+    }
+    fresh->runAction(engine::Sequence::create(steps));
+  }
+}
+
 // ---- counters ----
 
 void BlockController::addAccumulationCount(int count) {
@@ -690,9 +776,10 @@ void BlockController::startCrazeModeTimeOut() {
   crazeMode_ = true;
   crazeBulletPower_ = param.craze_bullet_power;
   crazeModeTime_ = param.craze_mode_time;
-  // A later crazy bomb gives the mode its whole time again.
   GameScene* scene = GameScene::shareGameScene();
-  scene->unschedule(&GameScene::closeCrazeModeTimeOut);
+  scene->showCrazyModeBackground();
+  // A later crazy bomb does not extend the mode: rescheduling a pending call
+  // keeps its due time.
   scene->scheduleOnce(&GameScene::closeCrazeModeTimeOut, crazeModeTime_);
 }
 

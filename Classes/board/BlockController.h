@@ -95,6 +95,7 @@ class BlockController : public engine::Ref {
   int getRemovedBlockCount();
   void addMoveBlock(Block* block);
   void removeMoveBlock(Block* block);
+  bool isMoveBlock(const Block* block) const { return isListed(moveBlocks_, block); }
   int getMoveBlockCount() const { return static_cast<int>(moveBlocks_.size()); }
   void clearMoveBlock(Block* block);
   static void RemoveAndMoveBlocks();
@@ -129,6 +130,18 @@ class BlockController : public engine::Ref {
   void setBonusAutoRun(bool on) { bonusAutoRun_ = on; }
   // End of game: sets off the first rainbow or bomb found (unless a dry run).
   bool autoRunSpecialBlock(bool dryRun);
+
+  // ---- paint bombs ----
+  // The cells the next paint bomb paints, chosen by the newest paint bomb.
+  std::vector<engine::RefPtr<BlockPos>>& getPaintPath() { return paintPath_; }
+  // Moves every special block that may be moved (not paint bombs, heroes or
+  // the block set off) onto a random colour cell of rows 1..5 off `path`.
+  void resetSpecialBlockPos(const std::vector<engine::RefPtr<BlockPos>>& path);
+  // Swaps the special `special` with the colour block `normal`: both are made
+  // anew on the other's tile.
+  void ExchangeBlock(Block* special, Block* normal);
+  // Paints the paint path's cells one after another in the paint colour.
+  static void paintBlockByPath();
 
   // ---- counters ----
   int getAccumulationCount() const { return accumulationCount_; }
@@ -192,6 +205,7 @@ class BlockController : public engine::Ref {
 
   // special blocks
   engine::RefPtr<Block> triggerBlock_;
+  std::vector<engine::RefPtr<BlockPos>> paintPath_;
   BlockList chainBlocks_;
   std::vector<engine::RefPtr<engine::Node>> hintSprites_;
 

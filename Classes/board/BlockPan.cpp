@@ -5,8 +5,13 @@
 
 #include "app/Utils.h"
 #include "board/BlockController.h"
+#include "board/CrazyBomb.h"
 #include "board/NormalBlock.h"
+#include "board/NormalBomb.h"
+#include "board/NuclearBomb.h"
+#include "board/PaintBomb.h"
 #include "board/Shuffle.h"
+#include "board/TimeBomb.h"
 #include "config/GameParam.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/LabelTTF.h"
@@ -112,6 +117,16 @@ Block* BlockPan::createNewBlock(int col, int row, int type) {
   Block* block = nullptr;
   if (type >= 0) {
     block = NormalBlock::create(col, row, type);
+  } else if (type == Block::kNormalBomb) {
+    block = NormalBomb::create(col, row);
+  } else if (type == Block::kNuclearBomb) {
+    block = NuclearBomb::create(col, row);
+  } else if (type == Block::kCrazyBomb) {
+    block = CrazyBomb::create(col, row);
+  } else if (type == Block::kPaintBomb) {
+    block = PaintBomb::create(col, row);
+  } else if (type == Block::kTimeBomb) {
+    block = TimeBomb::create(col, row);
   } else if (Block::isKnownType(type)) {
     // The special kinds register their classes here as they are added.
     engine::log("BlockPan: no class for block type %d yet", type);
@@ -408,12 +423,15 @@ void BlockPan::addRampageBar() {
   addChild(bar, 0, kRampageBarTag);
   bar->addChild(fever);
   fever->runAction(engine::MoveTo::create(0.2f, engine::Vec2(-225, 780)));
+  GameScene::shareGameScene()->showRampageModeBackground();
 }
 
 void BlockPan::removeRampageBar() {
-  if (!rampageBar_) return;
-  rampageBar_->removeFromParentAndCleanup(true);
-  rampageBar_ = nullptr;
+  if (rampageBar_) {
+    rampageBar_->removeFromParentAndCleanup(true);
+    rampageBar_ = nullptr;
+  }
+  GameScene::shareGameScene()->endRampageModeBackground();
 }
 
 void BlockPan::updateRampageBar(float timeLeft, float total) {

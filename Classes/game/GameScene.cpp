@@ -13,6 +13,8 @@
 #include "config/GameParam.h"
 #include "config/TextLoader.h"
 #include "engine/2d/LabelBMFont.h"
+#include "engine/2d/Layer.h"
+#include "engine/2d/ParticleSystem.h"
 #include "engine/2d/Scene.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/Actions.h"
@@ -630,10 +632,75 @@ void GameScene::checkAndCreateRainbow(float dt) {
   unschedule(&GameScene::checkAndCreateRainbow);
 }
 
+// ---- rampage and craze backgrounds ----
+
+namespace {
+// The rampage tint fades out under this tag, so a second ending leaves it be.
+constexpr int kRampageFadeTag = 0x5246;
+}  // namespace
+
+void GameScene::showRampageModeBackground() {
+  if (!backgroundLayer_ || !stageLayer_) return;
+  for (int tag : {kRightDecorationTag, kLeftDecorationTag}) {
+    if (engine::Node* decoration = stageLayer_->getChildByTag(tag)) decoration->setVisible(false);
+  }
+  backgroundLayer_->removeChildByTag(kRampageLayerTag);
+  backgroundLayer_->removeChildByTag(kRampageStarsTag);
+  engine::LayerColor* tint = engine::LayerColor::create(engine::Color4B(255, 33, 219, 255));
+  tint->runAction(engine::RepeatForever::create(engine::Sequence::create(
+      {engine::TintTo::create(0.8f, 215, 57, 117), engine::TintTo::create(0.8f, 34, 133, 225),
+       engine::TintTo::create(0.8f, 255, 33, 219)})));
+  backgroundLayer_->addChild(tint, 2, kRampageLayerTag);
+  backgroundLayer_->addChild(engine::ParticleSystem::create("particles/bgstar.plist"), 3, kRampageStarsTag);
+  playBGRampage();
+  playEffect("rampage.mp3");
+}
+
+void GameScene::endRampageModeBackground() {
+  // Craze mode keeps its own background; its end calls this again.
+  if (BlockController::shareData()->isCrazeMode() || !backgroundLayer_) return;
+  if (stageLayer_) {
+    for (int tag : {kRightDecorationTag, kLeftDecorationTag}) {
+      if (engine::Node* decoration = stageLayer_->getChildByTag(tag)) decoration->setVisible(true);
+    }
+  }
+  engine::Node* tint = backgroundLayer_->getChildByTag(kRampageLayerTag);
+  if (tint && !tint->getActionByTag(kRampageFadeTag)) {
+    engine::Action* fade = engine::Sequence::create(
+        {engine::FadeOut::create(0.5f), engine::CallFunc::create(this, &GameScene::callFuncRemoveRampage)});
+    fade->setTag(kRampageFadeTag);
+    tint->runAction(fade);
+  }
+  backgroundLayer_->removeChildByTag(kRampageStarsTag);
+}
+
+void GameScene::callFuncRemoveRampage() {
+  if (backgroundLayer_) backgroundLayer_->removeChildByTag(kRampageLayerTag);
+  playBGNormal();
+}
+
+void GameScene::showCrazyModeBackground() {
+  if (!backgroundLayer_) return;
+  if (stageLayer_) {
+    for (int tag : {kRightDecorationTag, kLeftDecorationTag}) {
+      if (engine::Node* decoration = stageLayer_->getChildByTag(tag)) decoration->setVisible(false);
+    }
+  }
+  if (backgroundLayer_->getChildByTag(kCrazeLayerTag)) return;
+  engine::LayerColor* black = engine::LayerColor::create(engine::Color4B(0, 0, 0, 255));
+  black->setOpacity(0);
+  black->runAction(engine::FadeIn::create(0.8f));
+  backgroundLayer_->addChild(black, 1, kCrazeLayerTag);
+  playBGFavor();
+  playEffect("favor.mp3");
+}
+
 void GameScene::closeCrazeModeTimeOut(float dt) {
   (void)dt;
   BlockController::shareData()->setCrazeMode(false);
-  // The craze background and its music come with the modes.
+  endRampageModeBackground();
+  if (backgroundLayer_) backgroundLayer_->removeChildByTag(kCrazeLayerTag);
+  playBGNormal();
 }
 
 // ---- bonus time ----

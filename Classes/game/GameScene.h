@@ -47,6 +47,10 @@ class GameScene : public engine::Layer {
   static constexpr int kComboLeavingTag = 106;
   static constexpr int kRightDecorationTag = 100;
   static constexpr int kLeftDecorationTag = 101;
+  // On the background layer.
+  static constexpr int kRampageLayerTag = 102;
+  static constexpr int kRampageStarsTag = 103;
+  static constexpr int kCrazeLayerTag = 104;
   static constexpr int kEndOverlayZ = 100;
   static constexpr int kBonusPictureTag = 0;
   // Dialogs and the waiting indicator sit on the game's scene from this z on.
@@ -106,6 +110,12 @@ class GameScene : public engine::Layer {
   void addDamageNumberEffect(const std::string& text, bool big);
   void changeComboEffect();
   void checkAndCreateRainbow(float dt);
+
+  // ---- rampage and craze backgrounds ----
+  void showRampageModeBackground();
+  void endRampageModeBackground();
+  void callFuncRemoveRampage();
+  void showCrazyModeBackground();
   void closeCrazeModeTimeOut(float dt);
 
   // ---- bonus time ----

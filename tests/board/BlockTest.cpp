@@ -269,10 +269,9 @@ TEST_F(BoardTest, CrazeModeEndsAfterItsTimeAndAccumulationMovesTheRainbowBar) {
   EXPECT_TRUE(controller->isCrazeMode());
   EXPECT_FLOAT_EQ(controller->getCrazeBulletPower(), param.craze_bullet_power);
   host.advance(param.craze_mode_time - 1.0f);
-  controller->startCrazeModeTimeOut();  // a second crazy bomb renews the whole time
-  host.advance(1.5f);
+  controller->startCrazeModeTimeOut();  // a second crazy bomb does not extend the mode
   EXPECT_TRUE(controller->isCrazeMode());
-  host.advance(param.craze_mode_time);
+  host.advance(1.5f);
   EXPECT_FALSE(controller->isCrazeMode());
 
   ProgressBar* bar = game->getRainbowBar();
