@@ -33,14 +33,68 @@ bool DemoBot::canMove() const {
   return frames_ - lastMoveFrame_ >= intervalFrames_;
 }
 
+namespace {
+// Long enough to reach a nuclear bomb; the bound keeps a frame's search short.
+constexpr std::size_t kLongestSearched = 12;
+constexpr int kSearchBudget = 20000;
+}  // namespace
+
+DemoBot::Tiles DemoBot::findBomb() const {
+  BlockController* controller = BlockController::shareData();
+  for (int type : {Block::kNormalBomb, Block::kNuclearBomb}) {
+    BlockList bombs = controller->findBlocksByType(type);
+    if (!bombs.empty()) return {{bombs.front()->getCol(), bombs.front()->getRow()}};
+  }
+  return {};
+}
+
+void DemoBot::extend(Tiles& path, std::vector<bool>& used, Tiles& best, int& budget) const {
+  if (path.size() > best.size()) best = path;
+  if (path.size() >= kLongestSearched || --budget <= 0) return;
+  BlockController* controller = BlockController::shareData();
+  const Block* last = controller->Blocks_FindBlockByTilePos(path.back().first, path.back().second);
+  for (int dir = 0; dir < BlockController::kDirections; ++dir) {
+    const Block* next = controller->Blocks_FindBlockByDirection(last, dir, nullptr);
+    if (!next || next->getRow() >= BlockController::kRows || next->getType() != last->getType()) continue;
+    const std::size_t cell = static_cast<std::size_t>(next->getIndexInArray());
+    if (used[cell]) continue;
+    used[cell] = true;
+    path.emplace_back(next->getCol(), next->getRow());
+    extend(path, used, best, budget);
+    path.pop_back();
+    used[cell] = false;
+  }
+}
+
+DemoBot::Tiles DemoBot::findLongestChain() const {
+  BlockController* controller = BlockController::shareData();
+  Tiles best, path;
+  std::vector<bool> used(BlockController::kColumns * BlockController::kRows, false);
+  int budget = kSearchBudget;
+  for (int col = 0; col < BlockController::kColumns; ++col) {
+    for (int row = 0; row < BlockController::kRows; ++row) {
+      const Block* start = controller->Blocks_FindBlockByTilePos(col, row);
+      if (!start || !start->isColour()) continue;
+      const std::size_t cell = static_cast<std::size_t>(start->getIndexInArray());
+      used[cell] = true;
+      path.assign(1, {col, row});
+      extend(path, used, best, budget);
+      used[cell] = false;
+    }
+  }
+  if (best.size() < 3) best.clear();
+  return best;
+}
+
 bool DemoBot::drawChain() {
   GameScene* scene = GameScene::shareGameScene();
   BlockController* controller = BlockController::shareData();
   BlockPan* pan = scene->getBlockPan();
-  if (!pan || !controller->checkEliminate(false)) return false;
-  lastChain_.clear();
-  for (const auto& block : controller->getChainBlocks())
-    lastChain_.emplace_back(block->getCol(), block->getRow());
+  if (!pan) return false;
+  Tiles tiles = findBomb();
+  if (tiles.empty()) tiles = findLongestChain();
+  if (tiles.empty()) return false;
+  lastChain_ = tiles;
   auto screenOf = [&](const std::pair<int, int>& tile) {
     return pan->getBlockLayer()->convertToWorldSpace(controller->tileToScreen(tile.first, tile.second));
   };

@@ -9,9 +9,9 @@ class HeadlessHost;
 }
 
 // A player for the headless host: whenever the board is idle and the game
-// takes touches, and its interval has passed, it draws the first valid chain
-// the board's search finds, through real touches. Answers the pause dialog
-// by resuming. Deterministic for a fixed seed.
+// takes touches, and its interval has passed, it taps a bomb when one is on
+// the board, else draws the longest chain it finds, through real touches.
+// Answers the pause dialog by resuming. Deterministic for a fixed seed.
 class DemoBot {
  public:
   struct Result {
@@ -31,7 +31,8 @@ class DemoBot {
 
   // Whether the bot would draw now (game running, board idle, interval over).
   bool canMove() const;
-  // Draws the next chain if the board has one; false when there is none.
+  // Draws the next chain (or taps a bomb) if the board has one; false when
+  // there is none.
   bool drawChain();
 
   // Replaces the plain frame step (a benchmark times each frame through it).
@@ -43,7 +44,14 @@ class DemoBot {
   const std::vector<std::pair<int, int>>& getLastChain() const { return lastChain_; }
 
  private:
+  using Tiles = std::vector<std::pair<int, int>>;
   void step(int frames = 1);
+  // The first bomb of the board, as a one-tile chain; empty when none.
+  Tiles findBomb() const;
+  // The longest same-colour path, searched from every cell with a bound on
+  // the work; empty when no path of three exists.
+  Tiles findLongestChain() const;
+  void extend(Tiles& path, std::vector<bool>& used, Tiles& best, int& budget) const;
 
   engine::HeadlessHost& host_;
   std::function<void()> stepFrame_;
