@@ -18,10 +18,11 @@
 // Request classes against the loopback game server, the way a screen uses them:
 // one object sends, a fresh one reads the answer in the handler.
 class HttpRequestTestPeer : public ::testing::Test {
- protected:
+ public:
   using Send = std::function<void(engine::Ref* target, HttpRequestBase::HttpHandler handler)>;
   using Read = std::function<void(engine::HttpClient*, engine::HttpResponse*)>;
 
+ protected:
   void SetUp() override {
     engine::HttpClient::destroyInstance();
     DeploySettings::shareDeploySettings()->reload();
