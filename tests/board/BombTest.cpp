@@ -7,6 +7,7 @@
 
 #include "board/PaintPathLoader.h"
 #include "config/GameParam.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
 #include "tests/board/BoardFixture.h"
 
@@ -202,7 +203,13 @@ TEST_F(BombTest, TimeAndCrazyBombsGoOffAloneWithTheirEffects) {
   const GameParam& param = *GameParam::shareGameParam();
   deal(kNoPairs);
   place(2, 2, Block::kTimeBomb);
-  place(4, 2, Block::kCrazyBomb);
+  // Without its armature the bomb keeps a cell's size so it can still be tapped.
+  engine::ArmatureDataManager::getInstance()->removeArmatureData("rage");
+  engine::LogCapture log;
+  Block* crazy = place(4, 2, Block::kCrazyBomb);
+  EXPECT_TRUE(log.contains("BombBlock: armature rage is not loaded"));
+  EXPECT_FLOAT_EQ(crazy->getContentSize().width, static_cast<float>(controller->getCellWidth()));
+  BlockPan::loadGameEffect();
   tapTile(2, 2);
   EXPECT_EQ(removing(), (std::set<Tile>{{2, 2}}));
   EXPECT_FLOAT_EQ(game->getAddedTime(), param.getBonusTimeValue());

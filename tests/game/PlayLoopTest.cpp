@@ -7,6 +7,7 @@
 #include "engine/2d/LabelBMFont.h"
 #include "engine/2d/Scene.h"
 #include "engine/armature/Armature.h"
+#include "engine/base/Log.h"
 #include "game/DemoBot.h"
 #include "tests/game/GameFixture.h"
 
@@ -304,8 +305,12 @@ TEST_F(GameTest, BotPlaysTheSameWholeGameForTheSameSeed) {
     DemoBot bot(host, 2.0f);
     return bot.playWholeGame(60 * 120);
   };
+  engine::LogCapture log;
   const DemoBot::Result first = play(42);
   ASSERT_TRUE(first.finished);
+  // Long chains leave bombs, which the bot sets off; quick chains start rampage.
+  EXPECT_TRUE(log.contains("NormalBomb: direction 0"));
+  EXPECT_TRUE(log.contains("addRampageModeCount in Rampage"));
   EXPECT_GT(first.chains, 20);
   EXPECT_GT(first.score, 0);
   const DemoBot::Result again = play(42);
