@@ -41,7 +41,7 @@ void HttpNewGameRequest::onHttpResponse(engine::HttpClient* client, engine::Http
 }
 
 std::vector<int> HttpNewGameRequest::chosenItems() {
-  // Item 5 stands for the whole shop choice but 6 to 8.
+  // Item 5 includes items 1 to 4, so those are not reported beside it.
   constexpr int kAllInOne = 5;
   UserGameItem* items = UserGameItem::shareUserGameItem();
   std::vector<int> types;
