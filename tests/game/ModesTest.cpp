@@ -203,6 +203,8 @@ TEST_F(ModesTest, BonusTimeSetsOffEveryBombBeforeTheResultIsSent) {
   EXPECT_LT(firstPlay("audios/bomb.mp3"), firstPlay("audios/nuclear.mp3"));
   // The blasts scored as cascades do.
   EXPECT_GT(GameData::shareData()->getBaseScore(), scoreAtEnd);
+  // Let the request finish here rather than in the next test.
+  EXPECT_GT(stepUntil([this] { return game->isResultAnswered(); }), 0);
 }
 
 TEST_F(ModesTest, WithoutBombsTheResultFollowsTheEndOverlayAtOnce) {
@@ -212,4 +214,32 @@ TEST_F(ModesTest, WithoutBombsTheResultFollowsTheEndOverlayAtOnce) {
   sound->clearCalls();
   ASSERT_GT(stepUntil([this] { return game->isResultRequested(); }), 0);
   EXPECT_EQ(soundsPlayed("audios/bonustime.mp3"), 0);
+  EXPECT_GT(stepUntil([this] { return game->isResultAnswered(); }), 0);
+}
+
+TEST_F(ModesTest, ChosenItemsDealBombsOnTopOfTheColumns) {
+  struct Case {
+    int item;
+    unsigned GameParam::*chance;
+    int type;
+  };
+  const Case cases[] = {{7, &GameParam::probability_paint_pills, Block::kPaintBomb},
+                        {8, &GameParam::probability_craze_pills, Block::kCrazyBomb}};
+  GameParam& param = *GameParam::shareGameParam();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    const unsigned saved = param.*c.chance;
+    param.*c.chance = 100;
+    UserGameItem::shareUserGameItem()->clearUserGameItem();
+    UserGameItem::shareUserGameItem()->addInGameUserList(c.item);
+    startPlaying();
+    deal(kChainOfThree);
+    drawColumnThree();
+    settle();
+    param.*c.chance = saved;
+    // The three replacements fell into the top of column 3, and count for the rainbow bar.
+    for (int row = 3; row < 6; ++row)
+      EXPECT_EQ(controller->Blocks_FindBlockByTilePos(3, row)->getType(), c.type) << row;
+    EXPECT_EQ(controller->getAccumulationCount(), 3);
+  }
 }
