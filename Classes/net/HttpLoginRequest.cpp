@@ -40,6 +40,13 @@ void HttpLoginRequest::onHttpResponse(engine::HttpClient* client, engine::HttpRe
     isForce_ = answer.isforce();
     if (isForce_ != 0) return;
   }
+  // An answer that did not parse (another key, a broken body) reads as empty;
+  // taking it as a login would switch to a session key the server never made.
+  if (!answer.has_serverkey()) {
+    engine::log("login: the answer carries no server key; not logged in");
+    setErrorText(TextLoader::shareTextLoader()->getString("connect_error"));
+    return;
+  }
   readLoginContent(answer);
 }
 

@@ -151,4 +151,24 @@ TEST_F(HttpLoginRequestTest, RefusalsKeepTheDefaultKeyUnlessTheNewVersionIsOptio
   }
 }
 
+// A body the client cannot read (another key, a broken proxy) parses as an
+// empty answer; it must not count as a login with a made-up session key.
+TEST_F(HttpLoginRequestTest, UnreadableAnswerIsNoLogin) {
+  CIdea::getInstance()->setDefaultKey();
+  UserData::shareUserData()->Gold = 1;
+  peer_->setResponder([](const GameServerPeer::Received&) {
+    GameServerPeer::Reply reply;
+    reply.rawBody = std::string(16, '\x5a');  // not enciphered with any key in use
+    reply.sendPaddingHeader = false;
+    return reply;
+  });
+  engine::LogCapture log;
+  engine::RefPtr<HttpLoginRequest> reader = roundTrip(HttpLoginRequest::create());
+  ASSERT_TRUE(reader);
+  EXPECT_EQ(reader->getErrorText(), TextLoader::shareTextLoader()->getString("connect_error"));
+  EXPECT_TRUE(log.contains("no server key"));
+  EXPECT_EQ(UserData::shareUserData()->Gold, 1);
+  EXPECT_TRUE(keyInForce(defaultKey_));
+}
+
 }  // namespace
