@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+class BaseMenuLayer;
+
+// The stack of full-screen menu layers in the menu scene; the last one is the
+// current screen and the bottom one (the home layer) is never popped.
+class MenuController {
+ public:
+  static MenuController* shareData();
+
+  BaseMenuLayer* getCurrentLayer() const;
+  size_t getLayerCount() const { return layerStack_.size(); }
+  const std::vector<engine::RefPtr<BaseMenuLayer>>& getLayers() const { return layerStack_; }
+
+  // Refuses a layer of the current one's type; a shop replaces a shop.
+  void push(BaseMenuLayer* layer);
+  void pop();
+  // Drops every layer at once, then pushes this one (entering the menu).
+  void pushAndClean(BaseMenuLayer* layer);
+  void enableAllMenuTouch();
+
+  // Forgets the layers without touching the scene (the director was reset).
+  void clear() { layerStack_.clear(); }
+
+ private:
+  MenuController() = default;
+  // Takes the current layer off the stack and slides it out.
+  void popCurrent();
+
+  std::vector<engine::RefPtr<BaseMenuLayer>> layerStack_;
+};
