@@ -59,7 +59,7 @@ void BaseDialogLayer::setLayerTouchEnable(bool enable) { blocker_->setBlocking(!
 
 void BaseDialogLayer::keyBackClicked() {
   DialogController* dialogs = DialogController::shareData();
-  if (dialogs->getCurrentDialog() == this) dialogs->popDialog();
+  if (dialogs->getCurrentDialog() == this && dialogs->takeBackKey()) dialogs->popDialog();
 }
 
 void BaseDialogLayer::onBtnTouch(engine::Ref* sender, engine::ui::TouchEventType type) {

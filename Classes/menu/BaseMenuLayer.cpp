@@ -101,6 +101,7 @@ void BaseMenuLayer::keyBackClicked() {
   if (menu->getCurrentLayer() != this) return;
   if (DialogController::shareData()->isDialogShowing(scene->getOwnerScene())) return;
   if (scene->isWaitNetLayer()) return;
+  if (!DialogController::shareData()->takeBackKey()) return;
 
   engine::RefPtr<BaseMenuLayer> keep(this);
   if (menu->getLayerCount() < 2) {

@@ -52,7 +52,8 @@ void ConfirmDialog::onBtnAnimEnd(engine::ui::Widget* widget) {
 }
 
 void ConfirmDialog::keyBackClicked() {
-  if (DialogController::shareData()->getCurrentDialog() == this) close();
+  DialogController* dialogs = DialogController::shareData();
+  if (dialogs->getCurrentDialog() == this && dialogs->takeBackKey()) close();
 }
 
 void ConfirmDialog::close() {

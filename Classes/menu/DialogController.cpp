@@ -1,6 +1,7 @@
 #include "menu/DialogController.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/base/Director.h"
 #include "menu/BaseDialogLayer.h"
 #include "menu/MenuScene.h"
 
@@ -56,7 +57,15 @@ bool DialogController::isDialogShowing(engine::Scene* scene) const {
   return false;
 }
 
+bool DialogController::takeBackKey() {
+  const unsigned long frame = engine::Director::getInstance()->getTotalFrames();
+  if (frame == backKeyFrame_) return false;
+  backKeyFrame_ = frame;
+  return true;
+}
+
 void DialogController::clear() {
+  backKeyFrame_ = ~0ul;
   dialogStack_.clear();
   dialogShowing_ = false;
 }

@@ -29,6 +29,11 @@ class DialogController {
   // Whether a dialog of the stack sits on this scene.
   bool isDialogShowing(engine::Scene* scene) const;
 
+  // One back press acts once: every open layer and dialog hears it, and the
+  // one that acts may make another current in the same dispatch. False when
+  // a press of this frame was already taken.
+  bool takeBackKey();
+
   // Forgets the dialogs without touching the scenes (the director was reset).
   void clear();
 
@@ -38,4 +43,5 @@ class DialogController {
 
   std::vector<engine::RefPtr<BaseDialogLayer>> dialogStack_;
   bool dialogShowing_ = false;
+  unsigned long backKeyFrame_ = ~0ul;
 };
