@@ -3,9 +3,13 @@
 #include "app/AudioPlayer.h"
 #include "board/BlockController.h"
 #include "board/BlockPan.h"
+#include "board/FrazeBlock.h"
+#include "board/MudBlock.h"
 #include "config/GameParam.h"
 #include "engine/2d/LabelBMFont.h"
+#include "engine/2d/SpriteFrameCache.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "game/Bullet.h"
 #include "game/GameData.h"
 #include "game/GameScene.h"
@@ -91,9 +95,52 @@ void Block::blockRemove() {
   showExplosion();
   removed_ = true;
   setVisible(false);
+  thawNeighbours();
   handleSpecialFunc();
   finishRemoval(controller);
   GameData::shareData()->addUsedBlocks(type_);
+}
+
+void Block::thawNeighbours() {
+  BlockController* controller = BlockController::shareData();
+  for (int dir = 0; dir < BlockController::kDirections; ++dir) {
+    Block* next = controller->Blocks_FindBlockByDirection(this, dir, nullptr);
+    if (!next) continue;
+    if (auto* frozen = dynamic_cast<FrazeBlock*>(next)) {
+      frozen->unfreeze();
+    } else if (auto* mud = dynamic_cast<MudBlock*>(next)) {
+      mud->unMud();
+    }
+  }
+}
+
+void Block::showPicture(const char* file) {
+  engine::Sprite* picture = engine::Sprite::create(file);
+  if (!picture || picture->getContentSize().width <= 0) {
+    engine::log("Block: picture %s is missing; block type %d shows no picture", file, type_);
+    keepCellSize();
+    return;
+  }
+  setContentSize(picture->getContentSize());
+  picture->setPosition(getCenterPos());
+  addChild(picture);
+}
+
+void Block::showFrame(const std::string& frameName) {
+  engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+  if (!frames->hasSpriteFrame(frameName)) {
+    engine::log("Block: sprite frame %s is missing; block type %d shows no picture", frameName.c_str(),
+                type_);
+    keepCellSize();
+    return;
+  }
+  setDisplayFrame(frames->getSpriteFrameByName(frameName));
+}
+
+void Block::keepCellSize() {
+  BlockController* controller = BlockController::shareData();
+  setContentSize(engine::Size(static_cast<float>(controller->getCellWidth()),
+                              static_cast<float>(controller->getCellHeight())));
 }
 
 void Block::finishRemoval(BlockController* controller) {

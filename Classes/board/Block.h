@@ -107,11 +107,18 @@ class Block : public engine::Sprite {
   void setType(int type) { type_ = type; }
   void setSpecialFuncValue(int func) { specialFunc_ = func; }
   void showExplosion();
-
- private:
+  // A still picture from "crystrals/" as the block's look; without it the
+  // block keeps a cell's size so it still fills and answers its tile.
+  void showPicture(const char* file);
+  // A sprite frame as the block's look, with the same fallback.
+  void showFrame(const std::string& frameName);
+  void keepCellSize();
   // Leaves the running removals; the last one out starts the fall.
   void finishRemoval(BlockController* controller);
+  // Blocked neighbours give way when a block next to them goes.
+  void thawNeighbours();
 
+ private:
   bool selected_ = false;
   bool removed_ = false;
   bool falling_ = false;

@@ -5,6 +5,8 @@
 
 #include "app/LocalSettings.h"
 #include "board/BlockPan.h"
+#include "board/FrazeBlock.h"
+#include "board/MudBlock.h"
 #include "board/PaintBomb.h"
 #include "board/PaintPathLoader.h"
 #include "board/Shuffle.h"
@@ -648,8 +650,15 @@ void BlockController::ExchangeBlock(Block* special, Block* normal) {
     engine::log("BlockController: special block %d cannot be moved; it stays", special->getType());
     return;
   }
+  if (auto* frozen = dynamic_cast<FrazeBlock*>(special)) {
+    static_cast<FrazeBlock*>(movedSpecial)->startFraze(frozen->getInnerType());
+  } else if (auto* mud = dynamic_cast<MudBlock*>(special)) {
+    static_cast<MudBlock*>(movedSpecial)->startMud(mud->getInnerType());
+  }
+  movedSpecial->setPosition(normal->getPosition());
   // The time bonus of a colour block stays behind: a fresh colour block.
   Block* movedNormal = pan->createNewBlock(specialCol, specialRow, normal->getType());
+  if (movedNormal) movedNormal->setPosition(special->getPosition());
   special->removeFromParentAndCleanup(true);
   normal->removeFromParentAndCleanup(true);
   pan->getBlockLayer()->addChild(movedSpecial);

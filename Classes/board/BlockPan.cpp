@@ -6,10 +6,16 @@
 #include "app/Utils.h"
 #include "board/BlockController.h"
 #include "board/CrazyBomb.h"
+#include "board/FrazeBlock.h"
+#include "board/HeroBlock.h"
+#include "board/LuckBlock.h"
+#include "board/MetalBlock.h"
+#include "board/MudBlock.h"
 #include "board/NormalBlock.h"
 #include "board/NormalBomb.h"
 #include "board/NuclearBomb.h"
 #include "board/PaintBomb.h"
+#include "board/RainbowBlock.h"
 #include "board/Shuffle.h"
 #include "board/TimeBomb.h"
 #include "config/GameParam.h"
@@ -127,9 +133,21 @@ Block* BlockPan::createNewBlock(int col, int row, int type) {
     block = PaintBomb::create(col, row);
   } else if (type == Block::kTimeBomb) {
     block = TimeBomb::create(col, row);
-  } else if (Block::isKnownType(type)) {
-    // The special kinds register their classes here as they are added.
-    engine::log("BlockPan: no class for block type %d yet", type);
+  } else if (type == Block::kRainbow) {
+    block = RainbowBlock::create(col, row);
+  } else if (type == Block::kRainbowTwoColour) {
+    block = RainbowBlock::create(col, row, true);
+  } else if (type == Block::kFrozen) {
+    block = FrazeBlock::create(col, row, type);
+  } else if (type == Block::kMud) {
+    block = MudBlock::create(col, row, type);
+  } else if (type == Block::kLuck) {
+    block = LuckBlock::create(col, row);
+  } else if (type == Block::kMetal) {
+    block = MetalBlock::create(col, row);
+  } else if (type == Block::kHero) {
+    // A hero block needs the hero it carries: createHeroBlock.
+    engine::log("BlockPan: a hero block is made with its hero id");
   } else {
     engine::log("BlockPan: block type %d names no kind", type);
   }
@@ -137,9 +155,7 @@ Block* BlockPan::createNewBlock(int col, int row, int type) {
 }
 
 Block* BlockPan::createHeroBlock(int col, int row, int heroId) {
-  // The hero kind registers its class here when the actors arrive.
-  engine::log("BlockPan: no hero block class yet for hero %d", heroId);
-  return placeBlock(nullptr, col, row);
+  return placeBlock(HeroBlock::create(col, row, heroId), col, row);
 }
 
 Block* BlockPan::placeBlock(Block* block, int col, int row) {

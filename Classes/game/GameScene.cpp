@@ -10,6 +10,7 @@
 #include "app/Utils.h"
 #include "board/BlockController.h"
 #include "board/BlockPan.h"
+#include "board/MudBlock.h"
 #include "config/GameParam.h"
 #include "config/TextLoader.h"
 #include "engine/2d/LabelBMFont.h"
@@ -1058,11 +1059,15 @@ void GameScene::backToMainmenu(engine::Ref* sender) {
 }
 
 void GameScene::pauseMudExpand() {
-  // Mud blocks stop spreading here once that kind exists.
+  for (auto& block : BlockController::shareData()->findBlocksByType(Block::kMud)) {
+    if (auto* mud = dynamic_cast<MudBlock*>(block.get())) mud->stopMud();
+  }
 }
 
 void GameScene::resumeMudExpand() {
-  // Mud blocks start spreading again here once that kind exists.
+  for (auto& block : BlockController::shareData()->findBlocksByType(Block::kMud)) {
+    if (auto* mud = dynamic_cast<MudBlock*>(block.get())) mud->resumeMud();
+  }
 }
 
 // ---- end of game ----

@@ -201,6 +201,7 @@ class GameScene : public engine::Layer {
   Player* getCurrentEnemy() const { return currentEnemy_.get(); }
   void setCurrentEnemy(Player* enemy) { currentEnemy_ = enemy; }
   Player* getCurrentHero() const { return currentHero_.get(); }
+  void setCurrentHero(Player* hero) { currentHero_ = hero; }
   engine::LabelBMFont* getGoldLabel() const { return goldLabel_; }
   engine::LabelBMFont* getScoreLabel() const { return scoreLabel_; }
   engine::LabelBMFont* getTimeLabel() const { return timeLabel_; }

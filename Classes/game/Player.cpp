@@ -1,5 +1,7 @@
 #include "game/Player.h"
 
+#include "engine/base/Log.h"
+
 Player* Player::create(int maxLife, bool isEnemy) { return engine::createAndInit<Player>(maxLife, isEnemy); }
 
 bool Player::init(int maxLife, bool isEnemy) {
@@ -16,3 +18,5 @@ bool Player::getHurt(int damage) {
   if (life_ < 0) overflow_ = -life_;
   return !wasDead && isDead();
 }
+
+void Player::SpecialAttack() { engine::log("Player: special attack (life %d)", life_); }

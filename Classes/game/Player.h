@@ -20,6 +20,9 @@ class Player : public engine::Sprite {
 
   // Returns whether this hit killed the actor.
   bool getHurt(int damage);
+  // A hero block reached this hero: its special attack. The actors' attacks
+  // build on this; here the arrival is recorded.
+  virtual void SpecialAttack();
 
  private:
   bool isEnemy_ = false;
