@@ -128,7 +128,8 @@ TEST_F(MenuTest, BackKeyOnTheOnlyLayerAsksToExitAndClosingLeavesTheMenu) {
   EXPECT_EQ(exit->confirmType, ConfirmDialog::kTypeExit);
   EXPECT_EQ(exit->getParent(), menuScene());
   int closed = 0;
-  exit->closeCallback = engine::Callback<engine::Ref*>(std::function<void(engine::Ref*)>([&](engine::Ref*) { ++closed; }));
+  exit->closeCallback =
+      engine::Callback<engine::Ref*>(std::function<void(engine::Ref*)>([&](engine::Ref*) { ++closed; }));
 
   // During its show the dialog ignores the back key, and the layer does too
   // because a dialog is showing.
