@@ -130,8 +130,8 @@ TEST_F(BombTest, TappedNormalBombClearsItsThreeLinesPastSpecials) {
 
   // Cells vanish outwards one step apart; the special does not hold back
   // the cells beyond it.
-  Block* second = at(0, 2);  // step 1 of its line
-  Block* beyond = at(0, 4);  // step 3, past the special
+  engine::RefPtr<Block> second(at(0, 2));  // step 1 of its line
+  engine::RefPtr<Block> beyond(at(0, 4));  // step 3, past the special
   host.advance(param.bomb_fade_time + 1.5f * param.bomb_delay_time);
   EXPECT_TRUE(second->isRemoved());
   EXPECT_FALSE(beyond->isRemoved());
@@ -177,8 +177,9 @@ TEST_F(BombTest, NuclearRingsExplodeOneAfterAnother) {
   const GameParam& param = *GameParam::shareGameParam();
   deal(kNoPairs);
   place(3, 2, Block::kNuclearBomb);
-  Block* inner = at(3, 3);  // ring 1
-  Block* outer = at(3, 5);  // ring 3
+  // Held: a removed block leaves the board and would be freed.
+  engine::RefPtr<Block> inner(at(3, 3));  // ring 1
+  engine::RefPtr<Block> outer(at(3, 5));  // ring 3
   const engine::Vec2 start = outer->getPosition();
   tapTile(3, 2);
   host.advance(param.nuclear_zoom_out_time);
