@@ -111,6 +111,14 @@ void LuckBlock::RemoveAndCreateBlock(Block* target, float delay) {
 }
 
 void LuckBlock::removeMask() {
-  if (BlockController::shareData()->getRemovedBlockCount() != 0) return;
-  if (BlockPan* pan = GameScene::shareGameScene()->getBlockPan()) pan->removeMask();
+  BlockPan* pan = GameScene::shareGameScene()->getBlockPan();
+  if (!pan) return;
+  if (BlockController::shareData()->getRemovedBlockCount() == 0) {
+    pan->removeMask();
+    return;
+  }
+  // The last victim leaves the board the moment its removal ends, which
+  // drops the rest of its own sequence: the board asks again a little later.
+  pan->runAction(engine::Sequence::create(
+      {engine::DelayTime::create(kWaveStep), engine::CallFunc::create(this, &LuckBlock::removeMask)}));
 }
