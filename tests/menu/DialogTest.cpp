@@ -2,8 +2,10 @@
 
 #include "MenuFixture.h"
 #include "account/NetData.h"
+#include "account/UserMessageData.h"
 #include "app/MyPurchaseResult.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/TouchGroup.h"
 #include "menu/ConfirmDialog.h"
@@ -194,6 +196,93 @@ TEST_F(MenuTest, PaymentSideReachesTheMenuScene) {
   MyPurchaseResult::hooks().doBuySuccess();
   MyPurchaseResult::hooks().doBuySuccess();
   EXPECT_EQ(bought, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A menu layer with one button, recording the presses that got through.
+class ButtonLayer : public StubMenuLayer {
+ public:
+  static ButtonLayer* create() {
+    return engine::createAndInit<ButtonLayer>(std::string("ButtonLayer"), false);
+  }
+  bool init(const std::string& type, bool shop) {
+    if (!StubMenuLayer::init(type, shop)) return false;
+    group = engine::ui::TouchGroup::create();
+    group->setTouchPriority(-2);
+    group->setTouchEnabled(true);
+    button = engine::ui::Button::create();
+    button->setName("buy_btn");
+    button->setTag(1);  // a row index: the press animation runs
+    button->setSize(engine::Size(200, 100));
+    button->setPosition(360, 640);
+    button->setTouchEnabled(true);
+    button->addTouchEventListener(this, &BaseMenuLayer::onBtnTouch);
+    group->addWidget(button);
+    addChild(group);
+    return true;
+  }
+  void onBtnAnimEnd(engine::ui::Widget* widget) override { pressed.push_back(widget->getName()); }
+
+  engine::ui::TouchGroup* group = nullptr;
+  engine::ui::Button* button = nullptr;
+  std::vector<std::string> pressed;
+};
+
+TEST_F(MenuTest, MenuButtonActsAfterItsPressAnimationAndBlocksTheMenuMeanwhile) {
+  enterWithRankLayer();
+  auto* layer = ButtonLayer::create();
+  MenuController::shareData()->push(layer);
+  host.advance(0.7f);
+
+  host.touchDown(engine::Vec2(360, 640));
+  EXPECT_FALSE(layer->isLayerTouchEnabled());
+  host.touchUp(engine::Vec2(360, 640));
+  host.advance(0.3f);
+  EXPECT_TRUE(layer->pressed.empty());
+  host.advance(0.3f);
+  EXPECT_EQ(layer->pressed, std::vector<std::string>{"buy_btn"});
+  EXPECT_TRUE(layer->isLayerTouchEnabled());
+
+  // A button tagged -1 has no press animation and acts on release.
+  layer->button->setTag(-1);
+  host.tap(engine::Vec2(360, 640));
+  EXPECT_EQ(layer->pressed.size(), 2u);
+
+  // A covered layer's buttons do nothing.
+  layer->buttonsActive = false;
+  host.tap(engine::Vec2(360, 640));
+  host.advance(0.6f);
+  EXPECT_EQ(layer->pressed.size(), 2u);
+}
+
+TEST_F(MenuTest, DailyNoticesShowOneAfterAnotherUntilNoneIsUnread) {
+  StubMenuLayer* rank = enterWithRankLayer();
+  UserMessageData::destroyInstance();
+  UserMessageData::shareMessageData()->addDailyNotice("first");
+  UserMessageData::shareMessageData()->addDailyNotice("second");
+
+  rank->showDailyNotice(nullptr);
+  auto* notice = dynamic_cast<HelpDialogLayer*>(dialogs()->getCurrentDialog());
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(static_cast<engine::ui::TextLabel*>(widgetOf(notice, "ui_info"))->getText(), "first");
+  EXPECT_TRUE(widgetOf(notice, "ui_title_notice")->isVisible());
+
+  host.advance(0.5f);
+  host.tap(centreOf(widgetOf(notice, "ui_close_btn")));
+  host.advance(0.6f);
+  auto* next = dynamic_cast<HelpDialogLayer*>(dialogs()->getCurrentDialog());
+  ASSERT_NE(next, nullptr);
+  EXPECT_NE(next, notice);
+  EXPECT_EQ(static_cast<engine::ui::TextLabel*>(widgetOf(next, "ui_info"))->getText(), "second");
+
+  host.advance(0.5f);
+  host.tap(centreOf(widgetOf(next, "ui_close_btn")));
+  host.advance(0.6f);
+  EXPECT_EQ(dialogs()->getDialogCount(), 0u);
+  UserMessageData::destroyInstance();
 }
 
 }  // namespace
