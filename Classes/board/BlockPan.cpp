@@ -133,10 +133,9 @@ Block* BlockPan::createNewBlock(int col, int row, int type) {
     block = PaintBomb::create(col, row);
   } else if (type == Block::kTimeBomb) {
     block = TimeBomb::create(col, row);
-  } else if (type == Block::kRainbow) {
+  } else if (type == Block::kRainbow || type == Block::kRainbowTwoColour) {
+    // The rainbow's own set-up picks its kind from the items of the game.
     block = RainbowBlock::create(col, row);
-  } else if (type == Block::kRainbowTwoColour) {
-    block = RainbowBlock::create(col, row, true);
   } else if (type == Block::kFrozen) {
     block = FrazeBlock::create(col, row, type);
   } else if (type == Block::kMud) {
@@ -146,8 +145,8 @@ Block* BlockPan::createNewBlock(int col, int row, int type) {
   } else if (type == Block::kMetal) {
     block = MetalBlock::create(col, row);
   } else if (type == Block::kHero) {
-    // A hero block needs the hero it carries: createHeroBlock.
-    engine::log("BlockPan: a hero block is made with its hero id");
+    // A hero cell dealt by an item carries the actor of that id.
+    block = HeroBlock::create(col, row, Block::kHero);
   } else {
     engine::log("BlockPan: block type %d names no kind", type);
   }

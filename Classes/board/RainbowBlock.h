@@ -12,7 +12,6 @@ class RainbowBlock : public Block {
 
   // Two-coloured when the item was taken.
   static RainbowBlock* create(int col, int row);
-  static RainbowBlock* create(int col, int row, bool twoColour);
   bool customInit(int col, int row) override;
 
   void getRandomColor();
@@ -25,6 +24,7 @@ class RainbowBlock : public Block {
   int getColourB() const { return colourB_; }
 
  private:
+  static RainbowBlock* create(int col, int row, bool twoColour);
   explicit RainbowBlock(bool twoColour) : twoColour_(twoColour) {}
 
   const bool twoColour_;
