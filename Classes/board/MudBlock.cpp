@@ -1,5 +1,6 @@
 #include "board/MudBlock.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "board/BlockController.h"
@@ -51,6 +52,13 @@ void MudBlock::checkMudEffect(float dt) {
   BlockPan* pan = GameScene::shareGameScene()->getBlockPan();
   if (!pan || washing_ || controller->isAnimationState()) return;
   BlockList candidates = controller->Blocks_FindBlockByOneCircle(this, false);
+  // A block in the chain being drawn stays: once swapped out of the grid its
+  // removal on release would deal a replacement into a full column.
+  candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
+                                  [controller](const engine::RefPtr<Block>& b) {
+                                    return controller->isSelected(b.get());
+                                  }),
+                   candidates.end());
   if (candidates.empty()) return;
   engine::RefPtr<Block> victim = candidates[static_cast<std::size_t>(
       BlockController::randomInt(0, static_cast<int>(candidates.size())))];

@@ -184,6 +184,42 @@ TEST_F(SpecialBlockTest, MudAmongSpecialsNeverSpreads) {
   EXPECT_EQ(countOfType(Block::kMud), 2);
 }
 
+TEST_F(SpecialBlockTest, MudLeavesTheChainBeingDrawnAlone) {
+  auto* mud = place<MudBlock>(3, 2, Block::kMud);
+  mud->startMud(1);
+  // Hold a finger on every colour neighbour in turn: none of them is taken.
+  BlockList around = controller->Blocks_FindBlockByOneCircle(mud, false);
+  ASSERT_FALSE(around.empty());
+  for (auto& block : around) controller->getSelectBlocks().push_back(block);
+  host.advance(3.1f);
+  EXPECT_EQ(countOfType(Block::kMud), 1);
+  EXPECT_FALSE(mud->hasSpread());
+  controller->getSelectBlocks().clear();
+  host.advance(3.1f);
+  EXPECT_EQ(countOfType(Block::kMud), 2);
+}
+
+TEST_F(SpecialBlockTest, MovedFrozenAndMudKeepWhatTheyHold) {
+  auto* frozen = place<FrazeBlock>(1, 3, Block::kFrozen);
+  frozen->startFraze(3);
+  auto* mud = place<MudBlock>(5, 3, Block::kMud);
+  mud->startMud(4);
+  controller->ExchangeBlock(frozen, at(1, 1));
+  controller->ExchangeBlock(mud, at(5, 1));
+  auto* movedFrozen = dynamic_cast<FrazeBlock*>(at(1, 1));
+  auto* movedMud = dynamic_cast<MudBlock*>(at(5, 1));
+  ASSERT_NE(movedFrozen, nullptr);
+  ASSERT_NE(movedMud, nullptr);
+  EXPECT_EQ(movedFrozen->getInnerType(), 3);
+  EXPECT_EQ(movedMud->getInnerType(), 4);
+  EXPECT_TRUE(at(1, 3)->isColour());
+  EXPECT_TRUE(at(5, 3)->isColour());
+  // The moved ice still breaks into its colour.
+  movedFrozen->unfreeze();
+  host.advance(3.0f);
+  EXPECT_EQ(at(1, 1)->getType(), 3);
+}
+
 // ---- metal and hero ----
 
 TEST_F(SpecialBlockTest, MetalBroughtToTheBottomRowHurtsTheEnemyHigherUpItStays) {
