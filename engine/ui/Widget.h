@@ -46,6 +46,12 @@ class Widget : public Node {
   }
   void addTouchEventListener(TouchEventListener listener) { listener_ = std::move(listener); }
   void removeTouchEventListener() { listener_.reset(); }
+  // A listener usually targets the screen that owns this widget, which keeps
+  // the widget: cleaning up lets that loop go.
+  void cleanup() override {
+    listener_.reset();
+    Node::cleanup();
+  }
 
   // First widget with this name below this one (depth first, in child order),
   // also through children that are not widgets; none when absent.

@@ -92,14 +92,15 @@ TEST_F(MenuTest, ConfirmDialogTypesShowTheirOkPicture) {
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(widgetOf(confirm, "text_ok")->isVisible(), c.okShown) << c.type;
     EXPECT_EQ(widgetOf(confirm, "text_get_diamond")->isVisible(), !c.okShown) << c.type;
+    confirm->cleanup();  // never shown: its buttons' listeners still hold it
   }
 }
 
 TEST_F(MenuTest, CoveredDialogIsBlockedUntilTheTopOneCloses) {
   enterWithRankLayer();
-  auto* help = HelpDialogLayer::create();
-  ASSERT_NE(help, nullptr);
-  dialogs()->pushDialog(help);
+  engine::RefPtr<HelpDialogLayer> help(HelpDialogLayer::create());  // watched past its removal
+  ASSERT_TRUE(help);
+  dialogs()->pushDialog(help.get());
   host.advance(0.5f);
   auto* confirm = ConfirmDialog::create("sure?");
   dialogs()->pushDialog(confirm);
@@ -109,7 +110,7 @@ TEST_F(MenuTest, CoveredDialogIsBlockedUntilTheTopOneCloses) {
 
   // The back key reaches only the current dialog.
   host.pressBack();
-  EXPECT_EQ(dialogs()->getCurrentDialog(), help);
+  EXPECT_EQ(dialogs()->getCurrentDialog(), help.get());
   EXPECT_TRUE(help->isLayerTouchEnabled());
   EXPECT_TRUE(dialogs()->isDialogShowing(menuScene()));
 
@@ -129,6 +130,8 @@ TEST_F(MenuTest, DialogsGoOnTheSceneTheyAreGivenAndNoSceneIsRefused) {
   EXPECT_EQ(confirm->getParent(), other);
   EXPECT_TRUE(dialogs()->isDialogShowing(other));
   EXPECT_FALSE(dialogs()->isDialogShowing(menuScene()));
+  dialogs()->removeDialog();
+  other->cleanup();  // never run, so no scene switch cleans it up
 }
 
 TEST_F(MenuTest, HelpDialogClosesThenCallsBackAndSwitchesTitles) {
