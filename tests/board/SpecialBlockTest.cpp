@@ -298,6 +298,10 @@ TEST_F(SpecialBlockTest, HeroBlockReachingTheBottomFliesToTheHeroAndEndsItsLesso
 // ---- rainbow ----
 
 TEST_F(SpecialBlockTest, RainbowCyclesThroughTheDealtColours) {
+  // The shipped sheet holds every frame the rainbow names.
+  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("crystrals/game_rainbow_sugar_pad.plist",
+                                                                   "crystrals/game_rainbow_sugar_pad.png");
+  engine::LogCapture log;
   for (int colours : {5, 4}) {
     SCOPED_TRACE(colours);
     game->setColourCount(colours);
@@ -314,6 +318,11 @@ TEST_F(SpecialBlockTest, RainbowCyclesThroughTheDealtColours) {
     EXPECT_EQ(seen, expected);
   }
   game->setColourCount(5);
+  UserGameItem::shareUserGameItem()->addInGameUserList(RainbowBlock::kTwoColourItem);
+  auto* twoColour = place<RainbowBlock>(2, 2, Block::kRainbow);
+  host.advance(6.0f);
+  EXPECT_TRUE(twoColour->isTwoColour());
+  EXPECT_FALSE(log.contains("missing")) << "a rainbow frame is not in the shipped sheet";
 }
 
 TEST_F(SpecialBlockTest, RainbowTappedOnColourThreeClearsThatColourAndItself) {
