@@ -79,6 +79,11 @@ Bone* Armature::getBone(const std::string& name) const {
   return it == boneByName_.end() ? nullptr : it->second;
 }
 
+void Armature::cleanup() {
+  if (animation_) animation_->clearEventCallbacks();
+  Node::cleanup();
+}
+
 void Armature::onEnter() {
   Node::onEnter();
   if (!getScheduler()->hasUpdate(this)) scheduleUpdate();

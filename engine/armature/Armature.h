@@ -32,6 +32,9 @@ class Armature : public Node {
   Node* getSkeleton() const { return skeleton_; }
 
   void onEnter() override;
+  // Event listeners usually target the armature's owner, which keeps the
+  // armature: cleaning up lets that loop go.
+  void cleanup() override;
   void update(float dt) override;
 
  private:

@@ -54,6 +54,11 @@ class ArmatureAnimation : public Ref {
     frameCallback_ = FrameCallback(target, member);
   }
   void setFrameEventCallFunc(FrameCallback callback) { frameCallback_ = std::move(callback); }
+  // Lets go of both event targets (often the node that holds the armature).
+  void clearEventCallbacks() {
+    movementCallback_.reset();
+    frameCallback_.reset();
+  }
 
   // Advances by dt seconds (the armature calls it every frame).
   void update(float dt);
