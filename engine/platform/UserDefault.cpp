@@ -32,8 +32,17 @@ void UserDefault::load() {
   std::error_code ec;
   if (!fs::exists(filePath_, ec)) return;  // first run: nothing stored yet
   std::string text = FileUtils::getInstance()->getStringFromFile(filePath_);
-  json parsed = json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
+  // Settings are flat; a file nested deeper than any value we write is damaged,
+  // and writing such a tree back would exhaust the stack.
+  bool tooDeep = false;
+  json parsed = json::parse(
+      text,
+      [&tooDeep](int depth, json::parse_event_t, json&) {
+        if (depth > kMaxNesting) tooDeep = true;
+        return !tooDeep;
+      },
+      /*allow_exceptions=*/false);
+  if (tooDeep || parsed.is_discarded() || !parsed.is_object()) {
     log("UserDefault: damaged settings file %s; starting with empty settings", filePath_.c_str());
     damagedFileInPlace_ = true;
     return;

@@ -93,10 +93,12 @@ TEST_F(UserDefaultTest, AValueOfAnotherTypeReadsAsTheDefaultAndIsLogged) {
 }
 
 TEST_F(UserDefaultTest, DamagedFileReadsAsEmptyAndIsKeptAsideBeforeTheFirstWrite) {
-  const std::string damagedContents[] = {"{\"WAV_ON\": tru", "", "[true, false]",
-                                         std::string("\xff\xfe\x00garbage", 10), "{\"a\": 1} trailing"};
+  const std::string damagedContents[] = {
+      "{\"WAV_ON\": tru", "", "[true, false]", std::string("\xff\xfe\x00garbage", 10), "{\"a\": 1} trailing",
+      // Valid JSON, but deep enough to exhaust the stack when written back.
+      "{\"a\": " + std::string(70000, '[') + std::string(70000, ']') + "}"};
   for (const std::string& damaged : damagedContents) {
-    SCOPED_TRACE(damaged);
+    SCOPED_TRACE(damaged.substr(0, 40));
     UserDefault::destroyInstance();
     std::filesystem::remove(settingsFile() + ".damaged");
     dir_.write("UserDefault.json", damaged);
