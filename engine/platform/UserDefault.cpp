@@ -142,8 +142,18 @@ void UserDefault::store(const char* key, json value) {
 }
 
 bool UserDefault::moveDamagedFileAside() {
-  std::string aside = filePath_ + ".damaged";
+  // Every damaged file keeps its own copy: ".damaged", then ".damaged.2", ...
+  std::string aside;
   std::error_code ec;
+  for (int number = 1; number <= kMaxDamagedCopies && aside.empty(); ++number) {
+    std::string candidate = filePath_ + ".damaged" + (number == 1 ? "" : "." + std::to_string(number));
+    if (!fs::exists(candidate, ec) && !ec) aside = candidate;
+  }
+  if (aside.empty()) {
+    log("UserDefault: %d damaged copies of %s are kept already; not saving", kMaxDamagedCopies,
+        filePath_.c_str());
+    return false;
+  }
   fs::rename(filePath_, aside, ec);
   std::error_code existsError;
   if (ec && fs::exists(filePath_, existsError)) {

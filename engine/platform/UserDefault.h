@@ -40,6 +40,7 @@ class UserDefault {
   UserDefault();
   // Deeper JSON marks a damaged file; stored values are one level deep.
   static constexpr int kMaxNesting = 64;
+  static constexpr int kMaxDamagedCopies = 1000;
   enum class Kind { Bool, Integer, Number, String };
   void load();
   const nlohmann::json* find(const char* key, Kind wanted);

@@ -120,6 +120,20 @@ TEST_F(UserDefaultTest, DamagedFileReadsAsEmptyAndIsKeptAsideBeforeTheFirstWrite
   }
 }
 
+TEST_F(UserDefaultTest, EveryDamagedFileIsKeptUnderItsOwnNumber) {
+  const std::string damaged[] = {"{first", "{second", "{third"};
+  for (const std::string& content : damaged) {
+    UserDefault::destroyInstance();
+    dir_.write("UserDefault.json", content);
+    LogCapture quiet;
+    UserDefault::getInstance()->setIntegerForKey("TUTORIAL_INDEX", 1);
+  }
+  EXPECT_EQ(TempDir::read(settingsFile() + ".damaged"), "{first");
+  EXPECT_EQ(TempDir::read(settingsFile() + ".damaged.2"), "{second");
+  EXPECT_EQ(TempDir::read(settingsFile() + ".damaged.3"), "{third");
+  EXPECT_EQ(nlohmann::json::parse(TempDir::read(settingsFile())), nlohmann::json({{"TUTORIAL_INDEX", 1}}));
+}
+
 TEST_F(UserDefaultTest, EveryWriteLandsAtOnceWithoutTemporaryFiles) {
   UserDefault* settings = UserDefault::getInstance();
   for (int i = 0; i < 20; ++i) {
