@@ -4,6 +4,8 @@
 
 #include "board/BlockController.h"
 #include "board/BlockPan.h"
+#include "config/PlayerInfo.h"
+#include "config/PlayerLoader.h"
 #include "engine/host/HeadlessHost.h"
 #include "game/GameData.h"
 #include "game/GameScene.h"
@@ -22,6 +24,44 @@ void DemoBot::step(int frames) {
     }
   }
   frames_ += frames;
+}
+
+namespace {
+constexpr int kDemoHeroes[] = {4, 5, 6};
+constexpr int kDemoEnemies[] = {7, 8, 9, 10, 11, 12, 1};
+constexpr int kDemoLifeShare = 10;
+constexpr int kDemoEnemyScore = 500;
+
+PlayerInfo* demoFighter(int id, bool enemy) {
+  const PlayerInfo* actor = PlayerLoader::sharePlayerLoader()->getActorById(id);
+  if (!actor) return nullptr;
+  PlayerInfo* info = PlayerInfo::create();
+  info->id = id;
+  GameData::setPetClientData(info, enemy);
+  info->name = actor->armatureName;
+  info->attackPower = actor->attackPower;
+  info->maxLife = enemy ? actor->maxLife / kDemoLifeShare : actor->maxLife;
+  info->ability = actor->ability;
+  info->ultraAbility = actor->ultraAbility;
+  info->ultraAbilityParam = actor->ultraAbilityParam;
+  info->score = enemy ? kDemoEnemyScore : 0;
+  return info;
+}
+}  // namespace
+
+void DemoBot::lineUpDemoFight() {
+  GameData* data = GameData::shareData();
+  data->getMyPets().clear();
+  data->getEnemyPets().clear();
+  for (int id : kDemoHeroes) {
+    if (PlayerInfo* info = demoFighter(id, false)) data->getMyPets().push_back(info);
+  }
+  for (int id : kDemoEnemies) {
+    if (PlayerInfo* info = demoFighter(id, true)) {
+      data->getEnemyPets().push_back(info);
+      info->enemyIndex = static_cast<int>(data->getEnemyPets().size());
+    }
+  }
 }
 
 bool DemoBot::canMove() const {

@@ -24,6 +24,11 @@ class DemoBot {
 
   DemoBot(engine::HeadlessHost& host, float moveInterval);
 
+  // What a new-game reply would leave in the game data, without a server:
+  // three heroes and seven enemies of the actor table, the enemies with a
+  // tenth of their table life so that a bot game defeats a few of them.
+  static void lineUpDemoFight();
+
   // At least one frame: a chain when one is due, else a plain frame.
   void tick();
   // Ticks until the game has asked for its result, or `maxFrames` passed.
