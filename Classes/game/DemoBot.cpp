@@ -1,5 +1,6 @@
 #include "game/DemoBot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/BlockController.h"
@@ -9,6 +10,7 @@
 #include "engine/host/HeadlessHost.h"
 #include "game/GameData.h"
 #include "game/GameScene.h"
+#include "game/Player.h"
 
 DemoBot::DemoBot(engine::HeadlessHost& host, float moveInterval)
     : host_(host), intervalFrames_(static_cast<int>(std::lround(moveInterval / host.getFrameInterval()))) {
@@ -155,8 +157,32 @@ void DemoBot::tick() {
   GameScene* scene = GameScene::shareGameScene();
   // The pause dialog's "resume", as a player would answer it.
   if (scene->isPaused() && !scene->isDialogShowing()) scene->resumeSence(nullptr);
-  if (canMove() && drawChain()) return;
+  if (canMove()) {
+    if (drawChain()) {
+      endDeadStretch();
+      return;
+    }
+    noteDeadBoard();
+  }
+  if (scene->isGameEnded()) endDeadStretch();
   step();
+}
+
+void DemoBot::noteDeadBoard() {
+  Player* enemy = GameScene::shareGameScene()->getCurrentEnemy();
+  if (!enemy || enemy->isDead()) {
+    endDeadStretch();
+    return;
+  }
+  if (deadSince_ >= 0) return;
+  deadSince_ = frames_;
+  ++deadBoards_;
+}
+
+void DemoBot::endDeadStretch() {
+  if (deadSince_ < 0) return;
+  longestDeadFrames_ = std::max(longestDeadFrames_, frames_ - deadSince_);
+  deadSince_ = -1;
 }
 
 DemoBot::Result DemoBot::playWholeGame(long maxFrames) {
@@ -167,5 +193,8 @@ DemoBot::Result DemoBot::playWholeGame(long maxFrames) {
   result.gold = GameData::shareData()->getGold();
   result.chains = chains_;
   result.frames = frames_;
+  result.defeated = GameData::shareData()->getDefeatEnemyID();
+  result.deadBoards = deadBoards_;
+  result.longestDeadFrames = longestDeadFrames_;
   return result;
 }

@@ -74,10 +74,13 @@ int runDemoGame(const HostOptions& options, engine::HeadlessHost& host, const De
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     step();
   }
-  std::printf("demo: seed %ld, score %d, gold %d, chains %d, enemies defeated %d, frames %ld, %s%s\n",
-              options.seed, score, gold, bot.getChains(), defeated, bot.getFrames(),
-              finished ? "finished" : "unfinished",
-              GameScene::shareGameScene()->isResultAnswered() ? ", result answered" : "");
+  std::printf(
+      "demo: seed %ld, score %d, gold %d, chains %d, enemies defeated %d, dead boards %d (longest %.2f s), "
+      "frames %ld, %s%s\n",
+      options.seed, score, gold, bot.getChains(), defeated, bot.getDeadBoards(),
+      static_cast<double>(bot.getLongestDeadFrames()) * host.getFrameInterval(), bot.getFrames(),
+      finished ? "finished" : "unfinished",
+      GameScene::shareGameScene()->isResultAnswered() ? ", result answered" : "");
   return finished ? 0 : 1;
 }
 
