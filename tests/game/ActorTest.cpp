@@ -456,3 +456,33 @@ TEST_F(ActorTest, AStrikeThatLeavesTheEnemyStandingDismissesTheHeroAndUltraLeave
   // Each converted cell holds exactly one block on the layer.
   EXPECT_EQ(game->getBlockPan()->getBlockLayer()->getChildrenCount(), 42u);
 }
+
+TEST_F(ActorTest, ABulletFliesToWhereItsEnemyStoodAndHurtsWhoeverIsInFrontOnArrival) {
+  lineUp({quietEnemy(300), quietEnemy(300)}, {});
+  startFight();
+  engine::RefPtr<Player> first(enemy());
+  engine::RefPtr<Player> second(controller->getEnemies()[1]);
+  game->getStageLayer()->addChild(second.get());
+  second->setPosition(engine::Vec2(400, 880));
+  auto fire = [this] {
+    Bullet* bullet = Bullet::create(enemy());
+    bullet->setPosition(engine::Vec2(100, 300));
+    game->addChild(bullet);
+    bullet->runToTarget();
+    return engine::RefPtr<Bullet>(bullet);
+  };
+  // The front changes while the bullet is in the air.
+  engine::RefPtr<Bullet> bullet = fire();
+  host.step(2);
+  game->setCurrentEnemy(second.get());
+  stepUntil([&] { return !bullet->getPicture()->isVisible(); }, 120);
+  EXPECT_EQ(bullet->getPosition(), first->getPosition());
+  EXPECT_EQ(first->getLife(), 300);
+  EXPECT_EQ(second->getLife(), 290);
+  // A dead or missing enemy takes nothing; the bullet still leaves.
+  bullet = fire();
+  second->getHurt(290);
+  stepUntil([&] { return bullet->getParent() == nullptr; }, 60 * 3);
+  EXPECT_EQ(bullet->getParent(), nullptr);
+  EXPECT_EQ(second->getLife(), 0);
+}
