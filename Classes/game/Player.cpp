@@ -86,10 +86,14 @@ bool Player::customInit(PlayerInfo* info) {
   body_->setPosition(engine::Vec2(size.width / 2, size.height / 2));
   addChild(body_);
 
+  // The pets' skeletons have their origin at the picture's middle; the
+  // shadow goes under the feet, below that origin at the box's bottom.
   shadow_ = engine::Sprite::create("menuscene/ui_shadow.png");
   const float shadowWidth = shadow_->getContentSize().width;
-  if (shadowWidth > 0) shadow_->setScale(size.width / shadowWidth);
-  shadow_->setPosition(body_->getSkeleton()->getPosition());
+  const float shadowScale = shadowWidth > 0 ? size.width / shadowWidth : 1;
+  shadow_->setScale(shadowScale);
+  shadow_->setPosition(engine::Vec2(body_->getSkeleton()->getPosition().x,
+                                    shadow_->getContentSize().height * shadowScale * 0.25f));
   body_->addChild(shadow_, -1);
 
   flash_ = engine::Armature::create("flash");
