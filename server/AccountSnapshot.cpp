@@ -73,3 +73,10 @@ void AccountSnapshot::fill(StorageTransaction& tx, const Account& a, int64_t now
   info.set_bcheckinaward(a.checkinDay != GameRules::dayOf(now));
   info.set_nextrankcleantime(GameRules::weekStartMs(week + 1) - now);
 }
+
+bool AccountSnapshot::fillFor(StorageTransaction& tx, int64_t userId, int64_t nowMs, UserInfo& info) {
+  std::optional<Account> account = AccountStore(tx, nowMs).load(userId);
+  if (!account) return false;
+  fill(tx, *account, nowMs, info);
+  return true;
+}

@@ -13,4 +13,6 @@ class UserInfo;
 class AccountSnapshot {
  public:
   static void fill(StorageTransaction& tx, const Account& account, int64_t nowMs, UserInfo& info);
+  // Loads the account first; false when there is none.
+  static bool fillFor(StorageTransaction& tx, int64_t userId, int64_t nowMs, UserInfo& info);
 };

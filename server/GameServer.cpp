@@ -20,6 +20,13 @@ GameServer::GameServer(const RequestDispatcher& dispatcher)
                 response.set_header("coversize", std::to_string(reply.padding));
                 response.set_content(reply.body, "application/octet-stream");
               });
+  // The payment provider's notice (form fields "book_id", "receipt", "sign").
+  http_->Post("/VorraServer/payNotify", [this](const httplib::Request& request, httplib::Response& response) {
+    const RequestDispatcher::Reply reply = dispatcher_.confirmPayment(
+        request.get_param_value("book_id"), request.get_param_value("receipt"), request.get_param_value("sign"));
+    response.status = reply.status;
+    response.set_content(reply.body, "text/plain");
+  });
 }
 
 GameServer::~GameServer() { stop(); }
@@ -32,6 +39,7 @@ int GameServer::bind(const std::string& host, int port) {
 void GameServer::serve() { http_->listen_after_bind(); }
 
 void GameServer::start() {
+  if (port_ <= 0) return;
   thread_ = std::thread([this] { serve(); });
   while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }

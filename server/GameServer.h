@@ -11,7 +11,7 @@ class Server;
 }
 
 // The HTTP side: POSTs to "/VorraServer/<action>.action" go to the
-// dispatcher; keep-alive connections, TCP_NODELAY on accepted sockets, and a
+// dispatcher, payment notices to "/VorraServer/payNotify"; keep-alive connections, TCP_NODELAY on accepted sockets, and a
 // cap on body sizes.
 class GameServer {
  public:

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "PaymentOrders.h"
 #include "ServerLog.h"
 #include "SessionStore.h"
 #include "net/MessageEnvelope.h"
@@ -67,5 +68,23 @@ RequestDispatcher::Reply RequestDispatcher::dispatch(const std::string& actionNa
   MessageEnvelope::Sealed sealed = MessageEnvelope::seal(*answer, key);
   reply.body.assign(sealed.body.begin(), sealed.body.end());
   reply.padding = sealed.padding;
+  return reply;
+}
+
+RequestDispatcher::Reply RequestDispatcher::confirmPayment(const std::string& bookId, const std::string& receipt,
+                                                           const std::string& signature) const {
+  Reply reply;
+  switch (PaymentOrders::confirm(storage_, config_.paymentSecret, bookId, receipt, signature, clock_.nowMs())) {
+    case PaymentOrders::Confirmation::Credited:
+      reply.body = "credited";
+      break;
+    case PaymentOrders::Confirmation::AlreadyCredited:
+      reply.body = "already credited";
+      break;
+    case PaymentOrders::Confirmation::Refused:
+      reply.status = 403;
+      reply.body = "refused";
+      break;
+  }
   return reply;
 }

@@ -51,6 +51,7 @@ const std::unordered_map<std::string, std::string>& table() {
       {"welcome_message", "Welcome! Here is some gold to start with."},
       {"welcome_event", "Weekly ranking: the best score of the week counts. Good luck!"},
       {"friend_heart_message", "A heart for you!"},
+      {"heart_beg_message", "Could you send me a heart?"},
       {"purchase_message", "Thank you for your purchase. Your diamonds are in your account."},
       {"checkin_pet", "Pet"},
       {"defence_desc", "Defence pets guard you in PK matches."},
