@@ -7,6 +7,7 @@
 #include "config/TextLoader.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "net/CIdea.h"
 #include "net/DeploySettings.h"
 #include "net/MessageEnvelope.h"
 #include "net/TransportTexts.h"
@@ -58,7 +59,7 @@ void HttpRequestBase::sendHttpRequest(const std::string& action, const google::p
 
   if (message) {
     engine::log("SerializeToString start..");
-    MessageEnvelope::Sealed sealed = MessageEnvelope::seal(*message);
+    MessageEnvelope::Sealed sealed = MessageEnvelope::seal(*message, CIdea::getInstance()->keyInForce());
     engine::log("SerializeToString finish");
     if (!sealed.enciphered) {
       // Nothing may leave unenciphered. Without a URL the client fails the
@@ -97,6 +98,7 @@ bool HttpRequestBase::readHttpResponse(google::protobuf::MessageLite* message,
   const std::vector<char>& body = response->getResponseData();
   const std::vector<char>& header = response->getResponseHeader();
   const int padding = MessageEnvelope::paddingFromHeaders(std::string(header.begin(), header.end()));
-  if (message) MessageEnvelope::open(body.data(), body.size(), padding, *message);
+  if (message)
+    MessageEnvelope::open(body.data(), body.size(), padding, *message, CIdea::getInstance()->keyInForce());
   return true;
 }
