@@ -43,7 +43,11 @@ void HttpRequestBase::applyTrustedAuthority() {
 void HttpRequestBase::sendHttpRequest(const std::string& action, const google::protobuf::MessageLite* message,
                                       engine::Ref* target, HttpHandler handler) {
   engine::HttpRequest* request = engine::HttpRequest::create();
-  request->setUrl(getBaseUrl() + action + ".action");
+  const std::string base = getBaseUrl();
+  // Without a server address there is nowhere to send to; an empty URL makes
+  // the client fail the request, so the handler still shows the failure text.
+  if (base.empty()) engine::log("transport: \"%s\" not sent: no server address", action.c_str());
+  request->setUrl(base.empty() ? std::string() : base + action + ".action");
   request->setRequestType(engine::HttpRequest::Type::POST);
 
   std::vector<std::string> headers = {

@@ -41,6 +41,7 @@ struct Outcome {
   bool answered = false;
   bool read = false;
   std::string errorText;
+  std::string url;  // where the request went
 };
 
 std::string nickname(size_t length) { return std::string(length, 'n'); }
@@ -83,6 +84,7 @@ class HttpRequestBaseTest : public ::testing::Test {
     Receiver* receiver = engine::createAndInit<Receiver>();
     receiver->onAnswer = [&](engine::HttpResponse* response) {
       outcome.answered = true;
+      outcome.url = response->getHttpRequest()->getUrl();
       ProbeRequest* reader = ProbeRequest::create();
       reader->setErrorText(earlierError);
       outcome.read = reader->readHttpResponse(answer, response);
@@ -266,6 +268,20 @@ TEST_F(HttpRequestBaseTest, AFailedTransferLeavesATextEvenWithoutTheTextTable) {
   EXPECT_FALSE(outcome.read);
   EXPECT_FALSE(outcome.errorText.empty()) << "callers take an empty error text for success";
   EXPECT_EQ(outcome.errorText, builtIn);
+}
+
+TEST_F(HttpRequestBaseTest, WithoutAServerAddressNothingIsSent) {
+  DeploySettings::shareDeploySettings()->loadFromText("{\"idea_default_key\":\"" + keyHex_ + "\"}", "test");
+  RefreshRequest message;
+  message.set_userid(1);
+  engine::LogCapture log;
+  const Outcome outcome = exchange("result", &message, nullptr);
+  EXPECT_TRUE(outcome.answered) << "the caller still hears back";
+  EXPECT_FALSE(outcome.read);
+  EXPECT_EQ(outcome.errorText, TransportTexts::connectionFailure());
+  EXPECT_EQ(outcome.url, "") << "no request to a host made up from the action";
+  EXPECT_TRUE(log.contains("no server address"));
+  EXPECT_TRUE(peer_->received().empty());
 }
 
 TEST_F(HttpRequestBaseTest, WithoutACipherKeyNothingIsSent) {
