@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "net/DeploySettings.h"
+#include "net/IdeaBlockCipher.h"
 #include "net/MessageEnvelope.h"
 #include "net/TransportTexts.h"
 
@@ -99,6 +100,16 @@ bool HttpRequestBase::readHttpResponse(google::protobuf::MessageLite* message,
     return false;
   }
   const std::vector<char>& body = response->getResponseData();
+  // Answers are whole cipher blocks; anything else is cut off or not ours, and
+  // deciphering it would give garbage that may still parse.
+  constexpr std::size_t kBlock = IdeaBlockCipher::kBlockSize;
+  if (body.size() % kBlock != 0 || body.size() > kMaxAnswerBytes) {
+    engine::log(
+        "answer of %zu bytes is not a whole number of %zu-byte blocks up to %zu bytes; taken as failed",
+        body.size(), kBlock, kMaxAnswerBytes);
+    errorText_ = TransportTexts::connectionFailure();
+    return false;
+  }
   const std::vector<char>& header = response->getResponseHeader();
   const int padding = MessageEnvelope::paddingFromHeaders(std::string(header.begin(), header.end()));
   if (message) MessageEnvelope::open(body.data(), body.size(), padding, *message);

@@ -192,6 +192,7 @@ TEST_F(HttpRequestBaseTest, ReadsEncipheredAnswersAndSurvivesMalformedOnes) {
     const char* what;
     GameServerPeer::Reply reply;
     std::function<void(const RefreshResponse&)> check;
+    bool usable = true;  // false: a failed transfer, with the connection-failure text
   };
   const Case cases[] = {
       {"padded answer",
@@ -206,8 +207,19 @@ TEST_F(HttpRequestBaseTest, ReadsEncipheredAnswersAndSurvivesMalformedOnes) {
       {"non-digit padding",
        {sixteen.SerializeAsString(), true, "x"},
        [&](const RefreshResponse& r) { EXPECT_EQ(r.error(), sixteen.error()); }},
-      {"body not a multiple of 8", {"", true, "3", std::string(13, '\x5a')}, [](const RefreshResponse&) {}},
-      {"short body, large padding", {"", true, "7", std::string(3, '\x01')}, [](const RefreshResponse&) {}},
+      // Deciphering a partial block gives garbage that could parse as anything.
+      {"body not a multiple of 8",
+       {"", true, "3", std::string(13, '\x5a')},
+       [](const RefreshResponse&) {},
+       false},
+      {"short body, large padding",
+       {"", true, "7", std::string(3, '\x01')},
+       [](const RefreshResponse&) {},
+       false},
+      {"answer above the size limit",
+       {"", true, "0", std::string(HttpRequestBase::kMaxAnswerBytes + 8, '\x01')},
+       [](const RefreshResponse&) {},
+       false},
       {"garbage", {"", true, "0", std::string(16, '\xff')}, [](const RefreshResponse&) {}},
   };
   for (const Case& c : cases) {
@@ -217,9 +229,12 @@ TEST_F(HttpRequestBaseTest, ReadsEncipheredAnswersAndSurvivesMalformedOnes) {
     RefreshResponse answer;
     const Outcome outcome = exchange("refresh", &message, &answer);
     ASSERT_TRUE(outcome.answered);
-    EXPECT_TRUE(outcome.read);
-    EXPECT_EQ(outcome.errorText, "");
+    EXPECT_EQ(outcome.read, c.usable);
+    EXPECT_EQ(outcome.errorText, c.usable ? "" : TransportTexts::connectionFailure());
     c.check(answer);
+    if (!c.usable) {
+      EXPECT_EQ(answer.ByteSizeLong(), 0u) << "nothing of it is read";
+    }
   }
 }
 
