@@ -148,12 +148,12 @@ engine::Node* GameScene::showTopUiBoarder() {
 
 void GameScene::initProgressBar() {
   const GameParam& param = *GameParam::shareGameParam();
-  gameTime_ = static_cast<int>(specialGame_ ? param.daily_game_time : param.game_time);
+  int gameTime = static_cast<int>(specialGame_ ? param.daily_game_time : param.game_time);
   if (UserGameItem::shareUserGameItem()->isUseItemInGame(ChainRewards::kItemMoreTime))
-    gameTime_ += kItemMoreTimeSeconds;
+    gameTime += kItemMoreTimeSeconds;
 
-  timeBar_ = GameLayers::buildTimeBar(gameTime_, &timeLabel_);
-  if (stageLayer_) stageLayer_->addChild(timeBar_);
+  ProgressBar* bar = countdown_.build(gameTime);
+  if (stageLayer_) stageLayer_->addChild(bar);
 }
 
 void GameScene::initGamePan() {
@@ -267,44 +267,28 @@ void GameScene::countTime(float /*dt*/) {
   if (isDialogShowing() || paused_) return;
   if (elapsed_ < 0) {
     if (blockPan_) blockPan_->showDebugTxt();
-    if (timeBar_)
-      timeBar_->autoDecreaseProgress(static_cast<float>(gameTime_), static_cast<float>(gameTime_));
+    countdown_.start();
     thinkCounter_ = 0;
     schedule(&GameScene::updateThinkTimer, 1.0f);
     if (blockPan_) {
       blockPan_->schedule(&BlockPan::createStarSprite, 0.5f);
       if (!specialGame_) blockPan_->scheduleUpdate();
     }
-    warningOn_ = false;
     setTouchOn(true);
   }
-  const int left = timeBar_ ? timeBar_->getAcualValue() : 0;
-  if (elapsed_ >= 0) Utils::setNumber(timeLabel_, left);
-  if (left > kWarningSeconds) {
-    if (warningOn_) {
-      unschedule(&GameScene::playWarning);
-      // Cleared, so a later fall into the last seconds warns again.
-      warningOn_ = false;
-    }
-    if (timeBar_) timeBar_->stopWarning();
-  } else {
-    AudioPlayer::sharePlayer()->stopBackgroundMusic();
-    if (!warningOn_) {
-      warningOn_ = true;
-      if (timeBar_) timeBar_->showWarning();
-      schedule(&GameScene::playWarning, 1.0f);
-    }
-  }
-  if (timeBar_ && timeBar_->isFinish() && !BlockController::shareData()->isAnimationState()) doGameEnd();
+  const GameCountdown::Warning warning = countdown_.tick(elapsed_ >= 0);
+  if (warning == GameCountdown::Warning::Stopped) unschedule(&GameScene::playWarning);
+  if (warning == GameCountdown::Warning::Started) schedule(&GameScene::playWarning, 1.0f);
+  if (countdown_.isFinished() && !BlockController::shareData()->isAnimationState()) doGameEnd();
   elapsed_ += 1;
 }
 
 void GameScene::addTime(float seconds) {
-  if (timeBar_ ? timeBar_->isFinish() : gameEnded_) return;
+  if (countdown_.getBar() ? countdown_.isFinished() : gameEnded_) return;
   addedTime_ += seconds;
   // Before the first tick there is nothing to give back.
   if (elapsed_ >= 0) elapsed_ = std::max(0.0f, elapsed_ - seconds);
-  if (timeBar_) timeBar_->changeValue(seconds, 0.2f);
+  if (ProgressBar* bar = countdown_.getBar()) bar->changeValue(seconds, 0.2f);
 }
 
 void GameScene::updateThinkTimer(float /*dt*/) {
@@ -607,7 +591,7 @@ void GameScene::pauseSence(engine::Ref* /*sender*/) {
 void GameScene::pauseGame() {
   if (paused_) return;
   paused_ = true;
-  if (timeBar_) timeBar_->pause();
+  if (ProgressBar* bar = countdown_.getBar()) bar->pause();
   if (currentEnemy_) currentEnemy_->setPaused(true);
   pauseMudExpand();
   unschedule(&GameScene::updateThinkTimer);
@@ -627,7 +611,7 @@ void GameScene::resumeSence(engine::Ref* dialog, bool quit) {
 void GameScene::resumeGame() {
   if (!paused_) return;
   paused_ = false;
-  if (timeBar_) timeBar_->resume();
+  if (ProgressBar* bar = countdown_.getBar()) bar->resume();
   thinkCounter_ = 0;
   if (currentEnemy_) currentEnemy_->setPaused(false);
   resumeMudExpand();
@@ -711,9 +695,9 @@ void GameScene::onOKResponseFromSpecialItemEnd(engine::Ref* /*sender*/) {
   gameEnded_ = false;
   // The game goes on: the end's next step is void.
   unschedule(&GameScene::waitForcheckGameEndShow);
-  if (timeBar_) timeBar_->setFinish(false);
+  if (ProgressBar* bar = countdown_.getBar()) bar->setFinish(false);
   addTime(kContinueSeconds);
-  if (timeBar_) Utils::setNumber(timeLabel_, timeBar_->getAcualValue());
+  countdown_.showSecondsLeft();
   scheduleOnce(&GameScene::progressBarRevive, 0.5f);
 }
 
@@ -724,7 +708,7 @@ void GameScene::progressBarRevive(float /*dt*/) {
     endOverlay_ = nullptr;
   }
   running_ = true;
-  if (timeBar_) timeBar_->autoDecreaseProgress(static_cast<float>(gameTime_), static_cast<float>(gameTime_));
+  countdown_.runDownAgain();
   startTimer();
   resumeGame();
   setTouchOn(true);
@@ -755,8 +739,7 @@ void GameScene::onHttpGameResultResponse(engine::HttpClient* client, engine::Htt
   removeAllChildrenWithCleanup(true);
   blockPan_ = nullptr;
   backgroundLayer_ = stageLayer_ = playLayer_ = nullptr;
-  timeBar_ = nullptr;
-  timeLabel_ = nullptr;
+  countdown_.forget();
   endOverlay_ = nullptr;
   topBar_.forget();
   popups_.setLayer(nullptr);
