@@ -25,6 +25,7 @@
 #include "game/ChainRewards.h"
 #include "game/GameData.h"
 #include "game/GameLayers.h"
+#include "game/GameResultHandoff.h"
 #include "game/GameSounds.h"
 #include "game/HttpGameResultRequest.h"
 #include "game/Player.h"
@@ -209,11 +210,8 @@ void GameScene::showGo() {
   if (playLayer_) playLayer_->addChild(show);
 }
 
-void GameScene::onStartShowFrameEvent(engine::Bone* bone, const std::string& event, int originFrame,
-                                      int currentFrame) {
-  (void)bone;
-  (void)originFrame;
-  (void)currentFrame;
+void GameScene::onStartShowFrameEvent(engine::Bone* /*bone*/, const std::string& event, int /*originFrame*/,
+                                      int /*currentFrame*/) {
   if (event == "three") {
     setTouchOn(false);
   } else if (event == "one") {
@@ -222,8 +220,7 @@ void GameScene::onStartShowFrameEvent(engine::Bone* bone, const std::string& eve
 }
 
 void GameScene::onStartShowMovementEvent(engine::Armature* armature, engine::MovementEventType type,
-                                         const std::string& movement) {
-  (void)movement;
+                                         const std::string& /*movement*/) {
   if (type != engine::MovementEventType::Complete && type != engine::MovementEventType::LoopComplete) return;
   if (armature) armature->removeFromParentAndCleanup(true);
   setTouchOn(true);
@@ -432,8 +429,7 @@ void GameScene::updateBonusTime(float /*dt*/) {
 
 // ---- touches ----
 
-bool GameScene::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
-  (void)event;
+bool GameScene::ccTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
   chainStarted_ = false;
   BlockController* controller = BlockController::shareData();
   if (paused_ || controller->isAnimationState() || controller->isBonusAutoRun() || touchActive_) return false;
@@ -451,16 +447,14 @@ bool GameScene::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
   return true;
 }
 
-bool GameScene::dealWithfirstTouch(engine::Touch* touch, Block* block) {
-  (void)touch;
+bool GameScene::dealWithfirstTouch(engine::Touch* /*touch*/, Block* block) {
   if (!ChainDrawing::start(block)) return true;
   addGoldEffect(block);
   chainStarted_ = true;
   return true;
 }
 
-void GameScene::ccTouchMoved(engine::Touch* touch, engine::Event* event) {
-  (void)event;
+void GameScene::ccTouchMoved(engine::Touch* touch, engine::Event* /*event*/) {
   BlockController* controller = BlockController::shareData();
   if (chainStarted_ && (touch->getID() != trackedTouchId_ || controller->getSelectedType() < 0)) return;
   Block* block = blockPan_ ? blockPan_->findBlockByTouch(touch) : nullptr;
@@ -473,8 +467,7 @@ void GameScene::ccTouchMoved(engine::Touch* touch, engine::Event* event) {
   }
 }
 
-void GameScene::ccTouchEnded(engine::Touch* touch, engine::Event* event) {
-  (void)event;
+void GameScene::ccTouchEnded(engine::Touch* touch, engine::Event* /*event*/) {
   touchActive_ = false;
   if (touch->getID() != trackedTouchId_) return;
   trackedTouchId_ = -1;
@@ -515,9 +508,7 @@ void GameScene::ccTouchEnded(engine::Touch* touch, engine::Event* event) {
   controller->addRampageModeCount();
 }
 
-void GameScene::ccTouchCancelled(engine::Touch* touch, engine::Event* event) {
-  (void)touch;
-  (void)event;
+void GameScene::ccTouchCancelled(engine::Touch* /*touch*/, engine::Event* /*event*/) {
   touchActive_ = false;
   trackedTouchId_ = -1;
 }
@@ -599,8 +590,7 @@ void GameScene::pauseGame() {
 
 void GameScene::resumeSence(engine::Ref* dialog) { resumeSence(dialog, false); }
 
-void GameScene::resumeSence(engine::Ref* dialog, bool quit) {
-  (void)dialog;
+void GameScene::resumeSence(engine::Ref* /*dialog*/, bool quit) {
   if (quit) {
     backToMainmenu(nullptr);
   } else {
@@ -745,16 +735,7 @@ void GameScene::onHttpGameResultResponse(engine::HttpClient* client, engine::Htt
   popups_.setLayer(nullptr);
   backdrop_.setLayers(nullptr, nullptr);
 
-  engine::RefPtr<HttpGameResultRequest> reader(HttpGameResultRequest::create());
-  reader->onHttpResponse(client, response);
-  UserGameItem::shareUserGameItem()->clearUserGameItem();
-  if (!reader->getErrorText().empty()) {
-    // A confirm dialog shows the text here with the menus; both of its
-    // buttons lead back to the menu.
-    engine::log("GameScene: result failed: %s", reader->getErrorText().c_str());
-    backToMainmenu(nullptr);
-  } else if (GameData::shareData()->isSpecialFlag()) {
-    engine::log("GameScene: special game finished with %d gold", GameData::shareData()->getGold());
+  if (GameResultHandoff::apply(client, response) == GameResultHandoff::Next::Menu) {
     backToMainmenu(nullptr);
   } else {
     GameData::shareData()->checkGameResultShow(0);
