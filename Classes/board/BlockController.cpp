@@ -15,6 +15,7 @@
 #include "config/GameParam.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "game/Gold.h"
 #include "game/Player.h"
 
@@ -34,12 +35,11 @@ constexpr float kRainbowBarStepTime = 0.1f;
 }  // namespace
 
 BlockController* BlockController::shareData() {
-  static BlockController* instance = [] {
+  return engine::Singleton<BlockController>::get([] {
     auto* controller = new BlockController();
     controller->init();
     return controller;
-  }();
-  return instance;
+  });
 }
 
 bool BlockController::init() {

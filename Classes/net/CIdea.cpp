@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "net/DeploySettings.h"
 
 namespace {
@@ -39,8 +40,7 @@ void keyWords(const unsigned char key[CIdea::kKeySize], uint16_t words[IdeaBlock
 }  // namespace
 
 CIdea* CIdea::getInstance() {
-  static CIdea* instance = new CIdea();  // lives for the whole run
-  return instance;
+  return engine::Singleton<CIdea>::get([] { return new CIdea(); });
 }
 
 CIdea::CIdea() {
