@@ -6,12 +6,12 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "net/DeploySettings.h"
 #include "net/ProtocolLog.h"
 
 CIdea* CIdea::getInstance() {
-  static CIdea* instance = new CIdea();  // lives for the whole run
-  return instance;
+  return engine::Singleton<CIdea>::get([] { return new CIdea(); });
 }
 
 CIdea::CIdea() {
