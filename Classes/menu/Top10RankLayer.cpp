@@ -8,7 +8,7 @@
 
 bool Top10RankLayer::init() {
   if (!BaseMenuLayer::init()) return false;
-  widgets_ = engine::ui::LayoutLoader::loadGroup(kLayout, -2, false);
+  widgets_ = engine::ui::LayoutLoader::loadGroup(kLayout, -2, true);  // covers the home below
   if (!widgets_) return false;
   addChild(widgets_, 0, 0);
   if (auto* close = widgets_->getWidgetByName("ui_button_close"))
