@@ -27,9 +27,7 @@ std::string printed(const char* format, int value) {
   return text;
 }
 
-const PlayerInfo* actorOf(int id) {
-  return id > 0 ? PlayerLoader::sharePlayerLoader()->getActorById(id) : nullptr;
-}
+PlayerInfo* actorOf(int id) { return id > 0 ? PlayerLoader::sharePlayerLoader()->getActorById(id) : nullptr; }
 
 }  // namespace
 
@@ -88,7 +86,7 @@ void UserInfoDialogLayer::showAvatar(const RankPlayer& record) {
 void UserInfoDialogLayer::showMonster(const RankPlayer& record) {
   auto* name = dynamic_cast<engine::ui::TextLabel*>(widgets_->getWidgetByName("ui_enemy_name"));
   engine::ui::Widget* level = widgets_->getWidgetByName("ui_level");
-  const PlayerInfo* monster = actorOf(record.MonsterId);
+  PlayerInfo* monster = actorOf(record.MonsterId);
   if (name) name->setVisible(monster != nullptr);
   if (level) level->setVisible(monster != nullptr);
   if (!monster) return;
@@ -100,7 +98,7 @@ void UserInfoDialogLayer::showMonster(const RankPlayer& record) {
 
 void UserInfoDialogLayer::showPet(const RankPlayer& record) {
   auto* name = dynamic_cast<engine::ui::TextLabel*>(widgets_->getWidgetByName("ui_my_pet_name"));
-  const PlayerInfo* pet = actorOf(record.AtkMaxPetId);
+  PlayerInfo* pet = actorOf(record.AtkMaxPetId);
   if (name) {
     name->setVisible(pet != nullptr);
     if (pet) name->setText(record.AtkMaxPetName);
@@ -117,7 +115,7 @@ void UserInfoDialogLayer::showPet(const RankPlayer& record) {
   }
 }
 
-void UserInfoDialogLayer::addActorPortrait(const PlayerInfo& actor, const char* placeholder, bool isEnemy) {
+void UserInfoDialogLayer::addActorPortrait(PlayerInfo& actor, const char* placeholder, bool isEnemy) {
   engine::ui::Widget* spot = widgets_->getWidgetByName(placeholder);
   engine::ui::Widget* frame = widgets_->getWidgetByName("ui_info_bg");
   if (!spot || !spot->getParent() || !frame) return;
@@ -129,23 +127,22 @@ void UserInfoDialogLayer::addActorPortrait(const PlayerInfo& actor, const char* 
   const std::string folder = "enemys/";
   Utils::loadArmature((folder + actor.png).c_str(), (folder + actor.plist).c_str(),
                       (folder + actor.json).c_str());
-  Player* portrait = Player::create(std::max(1, actor.maxLife), isEnemy);
+  Player* portrait = Player::create(&actor);
   if (!portrait) return;
   const engine::Size size(0.8f * frame->getContentSize().width * frame->getScaleX(),
                           0.4f * frame->getContentSize().height * frame->getScaleY());
   portrait->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
   portrait->setContentSize(size);
   portrait->setPosition(spot->getPosition());
-  if (engine::Armature* armature = Utils::getArmature(actor.armatureName.c_str(), false)) {
-    armature->getAnimation()->play("stand");
-    // Each of the card's two portraits has half the frame's width to stand in.
-    const engine::Size natural = armature->getContentSize();
+  if (engine::Armature* body = portrait->getBody()) {
+    // The card's two portraits share its width: each body fits half the frame.
+    const engine::Size natural = body->getContentSize();
     float scale = 1;
     if (natural.width > 0) scale = std::min(scale, size.width / 2 / natural.width);
     if (natural.height > 0) scale = std::min(scale, size.height / natural.height);
-    armature->setScale(scale);
-    armature->setPosition(size.width / 2, size.height / 2);
-    portrait->addChild(armature);
+    body->setScale(scale);
+    body->setPosition(size.width / 2, size.height / 2);
+    body->getAnimation()->play("stand");
   }
   spot->getParent()->addChild(portrait);
   slot = portrait;

@@ -39,7 +39,7 @@ class UserInfoDialogLayer : public BaseDialogLayer {
   void showMonster(const RankPlayer& record);
   void showPet(const RankPlayer& record);
   // The actor standing at the hidden placeholder, framed by the card's size.
-  void addActorPortrait(const PlayerInfo& actor, const char* placeholder, bool isEnemy);
+  void addActorPortrait(PlayerInfo& actor, const char* placeholder, bool isEnemy);
   void close();
 
   engine::ui::TouchGroup* widgets_ = nullptr;  // in the content
