@@ -111,6 +111,32 @@ void GameData::addEnemyPet(const PetInfo& pet) {
   info->enemyIndex = static_cast<int>(enemyPets_.size());
 }
 
+bool GameData::setFriendPet(int petId, const std::string& name, int star) {
+  const PlayerInfo* actor = petId > 0 ? PlayerLoader::sharePlayerLoader()->getActorById(petId) : nullptr;
+  if (!actor) {
+    engine::log("GameData: a friend's pet %d has no actor in players.xml", petId);
+    return false;
+  }
+  engine::RefPtr<PlayerInfo> info(PlayerInfo::create());
+  if (!info) return false;
+  // The actor's own fighting values; the friend's record names the pet and its stars.
+  info->id = petId;
+  info->name = name.empty() ? actor->name : name;
+  info->star = star;
+  info->desc = actor->desc;
+  info->attackPower = actor->attackPower;
+  info->maxLife = actor->maxLife;
+  info->ultraAbility = actor->ultraAbility;
+  info->ultraAbilityParam = actor->ultraAbilityParam;
+  setPetClientData(info.get(), false);
+  friendPet_ = std::move(info);
+  return true;
+}
+
+engine::RefPtr<PlayerInfo> GameData::takeFriendPet() { return std::move(friendPet_); }
+
+void GameData::clearFriendPet() { friendPet_.reset(); }
+
 void GameData::setPetClientData(PlayerInfo* info, bool isEnemy) {
   if (!info) return;
   const PlayerInfo* actor = PlayerLoader::sharePlayerLoader()->getActorById(info->id);

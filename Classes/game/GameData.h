@@ -96,6 +96,16 @@ class GameData {
   // "players.xml"; an id the file does not know leaves the record as it is.
   static void setPetClientData(PlayerInfo* info, bool isEnemy);
 
+  // ---- a friend's pet lent for the next game ----
+  // Chosen on the player card of a ranked friend before the game is asked
+  // for, so a new game (init) keeps it; the game lines it up as an extra hero
+  // (BlockController::addHeroPet) and takes it, so it joins one game only.
+  // A pet the actor table lacks is refused.
+  bool setFriendPet(int petId, const std::string& name, int star);
+  PlayerInfo* getFriendPet() const { return friendPet_.get(); }
+  engine::RefPtr<PlayerInfo> takeFriendPet();
+  void clearFriendPet();
+
   void initUsedBlocks() { usedBlocks_.clear(); }
   void addUsedBlocks(int type);
   const std::vector<UsedBlock>& getUsedBlocks() const { return usedBlocks_; }
@@ -114,6 +124,7 @@ class GameData {
   std::vector<int> blockScores_;
   PetList myPets_;
   PetList enemyPets_;
+  engine::RefPtr<PlayerInfo> friendPet_;
   bool blockScoresLoaded_ = false;
   std::vector<UsedBlock> usedBlocks_;
 };

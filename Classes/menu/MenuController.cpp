@@ -4,6 +4,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Singleton.h"
 #include "menu/BaseMenuLayer.h"
+#include "menu/GameRankLayer.h"
 #include "menu/MenuScene.h"
 
 MenuController* MenuController::shareData() {
@@ -58,6 +59,8 @@ void MenuController::pushAndClean(BaseMenuLayer* layer) {
   layerStack_.clear();
   push(layer);
 }
+
+void MenuController::BackToRankLayer() { pushAndClean(GameRankLayer::create()); }
 
 void MenuController::enableAllMenuTouch() {
   for (const auto& layer : layerStack_) layer->setLayerTouchEnable(true);

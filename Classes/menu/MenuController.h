@@ -22,6 +22,8 @@ class MenuController {
   // Drops every layer at once, then pushes this one (entering the menu).
   void pushAndClean(BaseMenuLayer* layer);
   void enableAllMenuTouch();
+  // Back home: a new ranking layer alone on the stack.
+  void BackToRankLayer();
 
   // Forgets the layers without touching the scene (the director was reset).
   void clear() { layerStack_.clear(); }

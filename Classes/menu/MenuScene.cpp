@@ -9,6 +9,7 @@
 #include "game/GameScene.h"
 #include "menu/BaseMenuLayer.h"
 #include "menu/DialogController.h"
+#include "menu/InviteFriendLayer.h"
 #include "menu/MenuController.h"
 #include "menu/WaittingNetLayer.h"
 
@@ -58,6 +59,7 @@ bool MenuScene::init() {
   mainLayer_->setScaleY(scale.height);
   addChild(mainLayer_, 2);
   attachPurchaseHooks();
+  InviteFriendLayer::attachInviteNotice();
   return true;
 }
 

@@ -22,6 +22,7 @@ from artlib.paint import Canvas, rgba, star  # noqa: E402
 import actor_art  # noqa: E402
 import board_art  # noqa: E402
 import effect_art  # noqa: E402
+import rank_art  # noqa: E402
 import scene_art  # noqa: E402
 
 
@@ -300,6 +301,7 @@ def main():
     out = Output(os.path.abspath(args.out))
     for step in (blocks, actors, bullets, effects, menus, game_scene, fonts, particle_systems):
         step(out)
+    rank_art.draw(out)
     if not args.skip_sounds:
         sounds(out)
     missing = check(out.root)
