@@ -13,6 +13,7 @@ packages=(
   libcpp-httplib-dev libssl-dev libsqlite3-dev
   libcrypto++-dev libbotan-2-dev
   python3 python3-pil sox libsox-fmt-mp3 xvfb
+  clang libclang-rt-14-dev
 )
 
 missing=()
