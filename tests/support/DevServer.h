@@ -51,6 +51,8 @@ class DevServer {
   int port() const;
   ManualClock& clock() { return clock_; }
   Storage& storage() { return instance_->storage(); }
+  // The server's request handling without HTTP (for raw and concurrent requests).
+  const RequestDispatcher& dispatcher() const { return instance_->dispatcher(); }
   const std::string& databasePath() const { return databasePath_; }
 
   // Rows of one query against the server's database (its own transaction).
