@@ -2,6 +2,7 @@
 
 #include "GameRules.h"
 #include "Storage.h"
+#include "Wallet.h"
 
 namespace {
 
@@ -50,12 +51,16 @@ std::optional<Account> AccountStore::load(int64_t userId) {
   SqlRows rows = tx_.query(std::string("SELECT ") + kColumns + " FROM accounts WHERE id = ?", {userId});
   if (rows.empty()) return std::nullopt;
   Account account = fromRow(rows[0]);
+  const int heartsBefore = account.hearts;
   if (catchUp(account)) {
     tx_.execute(
         "UPDATE accounts SET hearts = ?, heart_time = ?, week = ?, week_score = ?, last_week_score = ?"
         " WHERE id = ?",
         {int64_t{account.hearts}, account.heartTime, account.week, int64_t{account.weekScore},
          int64_t{account.lastWeekScore}, account.id});
+    if (account.hearts != heartsBefore)
+      Wallet(tx_, account.id, now_)
+          .note("heart", account.hearts - heartsBefore, account.hearts, {"regeneration", 0, {}, {}});
   }
   return account;
 }
@@ -80,6 +85,13 @@ int64_t AccountStore::create(const std::string& platformName, const std::string&
        int64_t{GameRules::kStartDiamond}, int64_t{GameRules::kStartFriendPoint},
        int64_t{GameRules::kMaxHearts}, now_, int64_t{GameRules::kStartLevel}, GameRules::weekOf(now_),
        GameRules::weekOf(now_), now_, int64_t{seeded ? 1 : 0}});
+  // The starting balances open the ledger, so every balance is the sum of its entries.
+  Wallet wallet(tx_, id, now_);
+  const LedgerReason start{"start", 0, {}, {}};
+  wallet.note("gold", GameRules::kStartGold, GameRules::kStartGold, start);
+  wallet.note("diamond", GameRules::kStartDiamond, GameRules::kStartDiamond, start);
+  wallet.note("friend_point", GameRules::kStartFriendPoint, GameRules::kStartFriendPoint, start);
+  wallet.note("heart", GameRules::kMaxHearts, GameRules::kMaxHearts, start);
   return id;
 }
 

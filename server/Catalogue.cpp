@@ -48,7 +48,8 @@ std::vector<Catalogue::Pet> Catalogue::pets() {
 }
 
 std::optional<Catalogue::Pet> Catalogue::pet(int petId) {
-  SqlRows rows = tx_.query(std::string("SELECT ") + kPetColumns + " FROM pets WHERE id = ?", {int64_t{petId}});
+  SqlRows rows =
+      tx_.query(std::string("SELECT ") + kPetColumns + " FROM pets WHERE id = ?", {int64_t{petId}});
   if (rows.empty()) return std::nullopt;
   return petFromRow(rows[0]);
 }
@@ -68,7 +69,8 @@ void Catalogue::fillPetInfo(const Pet& pet, PetInfo& info) {
 void Catalogue::fillOwnedPets(int64_t userId, google::protobuf::RepeatedPtrField<UserPet>& list) {
   for (const SqlRow& row : tx_.query(
            "SELECT p.id, p.name, p.star, p.description, p.atk, p.hp, p.special_atk, p.special_def, p.weight,"
-           " COALESCE(ap.count, 0) FROM pets p LEFT JOIN account_pets ap ON ap.pet_id = p.id AND ap.user_id = ?"
+           " COALESCE(ap.count, 0) FROM pets p LEFT JOIN account_pets ap ON ap.pet_id = p.id AND ap.user_id "
+           "= ?"
            " ORDER BY p.id",
            {userId})) {
     UserPet* entry = list.Add();

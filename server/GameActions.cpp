@@ -39,8 +39,9 @@ std::string newGame(ActionContext& c, const NewGameRequest& request, NewGameResp
 
   // The same request sent twice (a retry) starts one game only.
   if (request.requestid() != 0) {
-    SqlRows earlier = c.tx.query("SELECT id FROM games WHERE user_id = ? AND request_id = ? AND finished = 0 AND started > ?",
-                                 {c.userId, request.requestid(), c.now - kRetryWindowMs});
+    SqlRows earlier = c.tx.query(
+        "SELECT id FROM games WHERE user_id = ? AND request_id = ? AND finished = 0 AND started > ?",
+        {c.userId, request.requestid(), c.now - kRetryWindowMs});
     if (!earlier.empty()) {
       answer.set_newgameid(earlier[0].integer(0));
       AccountSnapshot::fill(c.tx, *account, c.now, *answer.mutable_userinfo());
@@ -54,9 +55,9 @@ std::string newGame(ActionContext& c, const NewGameRequest& request, NewGameResp
   if (items.count(kItemPack))
     for (int covered = 1; covered <= 4; ++covered) items.erase(covered);
 
-  SqlRows inserted = c.tx.query(
-      "INSERT INTO games (user_id, request_id, special, started) VALUES (?, ?, ?, ?) RETURNING id",
-      {c.userId, request.requestid(), int64_t{request.isspecial() ? 1 : 0}, c.now});
+  SqlRows inserted =
+      c.tx.query("INSERT INTO games (user_id, request_id, special, started) VALUES (?, ?, ?, ?) RETURNING id",
+                 {c.userId, request.requestid(), int64_t{request.isspecial() ? 1 : 0}, c.now});
   const int64_t gameId = inserted[0].integer(0);
   Wallet wallet(c.tx, c.userId, c.now);
   if (request.isspecial()) {
@@ -85,8 +86,8 @@ std::string newGame(ActionContext& c, const NewGameRequest& request, NewGameResp
 }
 
 std::string result(ActionContext& c, const GameResultRequest& request, GameResultResponse& answer) {
-  SqlRows games = c.tx.query("SELECT user_id, special, started, finished FROM games WHERE id = ?",
-                             {request.newgameid()});
+  SqlRows games =
+      c.tx.query("SELECT user_id, special, started, finished FROM games WHERE id = ?", {request.newgameid()});
   // Another player's game reads as unknown: its existence is none of this player's business.
   if (games.empty() || games[0].integer(0) != c.userId) return "unknown_game";
   if (games[0].integer(3) != 0) return "game_finished";
@@ -94,7 +95,8 @@ std::string result(ActionContext& c, const GameResultRequest& request, GameResul
   const int64_t elapsedMs = c.now - games[0].integer(2);
   if (elapsedMs > GameRules::kMaxGameMs) return "unknown_game";
   const int64_t seconds = std::max<int64_t>(0, elapsedMs / 1000) + GameRules::kResultSlackSeconds;
-  if (request.score() < 0 || request.gold() < 0 || request.score() > seconds * GameRules::kMaxScorePerSecond ||
+  if (request.score() < 0 || request.gold() < 0 ||
+      request.score() > seconds * GameRules::kMaxScorePerSecond ||
       request.gold() > seconds * GameRules::kMaxGoldPerSecond)
     return "result_implausible";
 
@@ -137,7 +139,8 @@ std::string result(ActionContext& c, const GameResultRequest& request, GameResul
        c.userId});
   wallet.grant(Wallet::Currency::Gold, request.gold(), {"result", gameId, {}, {}});
   if (levelUps > 0)
-    wallet.grant(Wallet::Currency::Diamond, levelUps * GameRules::kLevelUpDiamond, {"level_up", gameId, {}, {}});
+    wallet.grant(Wallet::Currency::Diamond, levelUps * GameRules::kLevelUpDiamond,
+                 {"level_up", gameId, {}, {}});
   c.tx.execute("UPDATE games SET finished = ?, score = ?, gold = ?, lottery_gold = ? WHERE id = ?",
                {c.now, int64_t{score}, int64_t{request.gold()}, int64_t{request.gold()}, gameId});
 
@@ -181,8 +184,9 @@ int spinWheel(const Sector (&wheel)[N]) {
 int spinPrice(int spinsDone) { return spinsDone * GameRules::kLotterySpinDiamond; }
 
 std::string lottery(ActionContext& c, const LotteryRequest& request, LotteryResponse& answer) {
-  SqlRows games = c.tx.query("SELECT user_id, special, finished, lottery_spins, lottery_gold FROM games WHERE id = ?",
-                             {request.gameid()});
+  SqlRows games =
+      c.tx.query("SELECT user_id, special, finished, lottery_spins, lottery_gold FROM games WHERE id = ?",
+                 {request.gameid()});
   if (games.empty() || games[0].integer(0) != c.userId) return "unknown_game";
   const int spins = games[0].number(3);
   if (games[0].integer(1) == 0 || games[0].integer(2) == 0 || spins >= GameRules::kMaxLotterySpins)
@@ -228,7 +232,8 @@ std::string bullet(ActionContext& c, const bulletUpRequest&, bulletUpResponse& a
   Wallet::Currency currency;
   if (!Wallet::currencyOfPriceType(next[0].number(1), currency)) return "unknown_item";
   Wallet wallet(c.tx, c.userId, c.now);
-  if (!wallet.spend(currency, next[0].number(0), {"bullet", 0, {}, "level " + std::to_string(account->bulletLevel + 1)}))
+  if (!wallet.spend(currency, next[0].number(0),
+                    {"bullet", 0, {}, "level " + std::to_string(account->bulletLevel + 1)}))
     return Wallet::shortageText(currency);
   c.tx.execute("UPDATE accounts SET bullet_level = bullet_level + 1 WHERE id = ?", {c.userId});
   answer.Clear();

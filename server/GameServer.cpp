@@ -22,8 +22,9 @@ GameServer::GameServer(const RequestDispatcher& dispatcher)
               });
   // The payment provider's notice (form fields "book_id", "receipt", "sign").
   http_->Post("/VorraServer/payNotify", [this](const httplib::Request& request, httplib::Response& response) {
-    const RequestDispatcher::Reply reply = dispatcher_.confirmPayment(
-        request.get_param_value("book_id"), request.get_param_value("receipt"), request.get_param_value("sign"));
+    const RequestDispatcher::Reply reply =
+        dispatcher_.confirmPayment(request.get_param_value("book_id"), request.get_param_value("receipt"),
+                                   request.get_param_value("sign"));
     response.status = reply.status;
     response.set_content(reply.body, "text/plain");
   });

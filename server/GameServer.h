@@ -11,8 +11,8 @@ class Server;
 }
 
 // The HTTP side: POSTs to "/VorraServer/<action>.action" go to the
-// dispatcher, payment notices to "/VorraServer/payNotify"; keep-alive connections, TCP_NODELAY on accepted sockets, and a
-// cap on body sizes.
+// dispatcher, payment notices to "/VorraServer/payNotify"; keep-alive connections, TCP_NODELAY on accepted
+// sockets, and a cap on body sizes.
 class GameServer {
  public:
   explicit GameServer(const RequestDispatcher& dispatcher);

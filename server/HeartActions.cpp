@@ -24,7 +24,8 @@ std::string heartList(ActionContext& c, const HeartListRequest&, HeartListRespon
 std::string buyHeart(ActionContext& c, const BuyHeartRequest& request, BuyHeartResponse& answer) {
   // The account goes with every answer, a refused one included.
   AccountSnapshot::fillFor(c.tx, c.userId, c.now, *answer.mutable_userinfo());
-  SqlRows offer = c.tx.query("SELECT count, price FROM heart_offers WHERE id = ?", {int64_t{request.heartid()}});
+  SqlRows offer =
+      c.tx.query("SELECT count, price FROM heart_offers WHERE id = ?", {int64_t{request.heartid()}});
   if (offer.empty()) return "unknown_offer";
   Wallet wallet(c.tx, c.userId, c.now);
   const LedgerReason reason{"heart", 0, {}, "offer " + std::to_string(request.heartid())};
@@ -56,7 +57,8 @@ std::string askHeart(ActionContext& c, const AskHeartRequest&, AskHeartResponse&
   c.tx.execute(
       "INSERT INTO messages (user_id, kind, sub_kind, from_platform_id, text, heart, sent)"
       " VALUES (?, 1, 1, ?, ?, 1, ?)",
-      {c.userId, giver.empty() ? std::string() : giver[0].text(0), ServerText::get("friend_heart_message"), c.now});
+      {c.userId, giver.empty() ? std::string() : giver[0].text(0), ServerText::get("friend_heart_message"),
+       c.now});
   answer.set_result(true);
   answer.set_asktime(GameRules::kHeartAskCooldownMs / 1000);
   return {};
@@ -68,7 +70,8 @@ std::string beg(ActionContext& c, const HeartBegRequest& request, HeartBegRespon
   if (friendId == 0) return "unknown_friend";
   // The friend finds a request to give a heart in their inbox.
   c.tx.execute(
-      "INSERT INTO messages (user_id, kind, sub_kind, from_platform_id, text, sent) VALUES (?, 1, 7, ?, ?, ?)",
+      "INSERT INTO messages (user_id, kind, sub_kind, from_platform_id, text, sent) VALUES (?, 1, 7, ?, ?, "
+      "?)",
       {friendId, request.platformid(), ServerText::get("heart_beg_message"), c.now});
   answer.set_asktime(GameRules::kHeartAskCooldownMs / 1000);
   return {};

@@ -44,7 +44,8 @@ std::string accept(ActionContext& c, const AcceptHeartRequest& request, AcceptHe
         {int64_t{id}, c.userId});
     if (rows.empty()) continue;  // someone else's, unknown or taken already
     // Marked first: the same message can never pay twice.
-    if (c.tx.execute("UPDATE messages SET accepted = ? WHERE id = ? AND accepted = 0", {c.now, int64_t{id}}) != 1)
+    if (c.tx.execute("UPDATE messages SET accepted = ? WHERE id = ? AND accepted = 0",
+                     {c.now, int64_t{id}}) != 1)
       continue;
     const SqlRow& m = rows[0];
     const LedgerReason reason{"accept", 0, {}, "message " + std::to_string(id)};
@@ -77,9 +78,10 @@ std::string checkinList(ActionContext& c, const CheckInListRequest&, CheckInList
   std::optional<Account> account = AccountStore(c.tx, c.now).load(c.userId);
   if (!account) return "unknown_account";
   const int64_t today = GameRules::dayOf(c.now);
-  for (const SqlRow& row : c.tx.query(
-           "SELECT c.id, c.pictype, c.gold, c.diamond, c.item_id, c.item_num, c.pet_id, c.pet_num,"
-           " COALESCE(p.name, '') FROM checkin_awards c LEFT JOIN pets p ON p.id = c.pet_id ORDER BY c.day")) {
+  for (const SqlRow& row :
+       c.tx.query("SELECT c.id, c.pictype, c.gold, c.diamond, c.item_id, c.item_num, c.pet_id, c.pet_num,"
+                  " COALESCE(p.name, '') FROM checkin_awards c LEFT JOIN pets p ON p.id = c.pet_id ORDER BY "
+                  "c.day")) {
     CheckInAward* award = answer.add_checkinawards();
     award->set_checkinawardid(row.number(0));
     award->set_awardpictype(row.number(1));

@@ -21,8 +21,8 @@ class PaymentOrders {
   enum class Confirmation { Credited, AlreadyCredited, Refused };
 
   // False when the pack is unknown.
-  static bool book(StorageTransaction& tx, int64_t userId, int packId, const std::string& channel, int64_t nowMs,
-                   Booking& booking);
+  static bool book(StorageTransaction& tx, int64_t userId, int packId, const std::string& channel,
+                   int64_t nowMs, Booking& booking);
 
   // A provider's notice that the order was paid. Refused for a wrong
   // signature, an unknown order or an order already paid under another receipt.

@@ -38,7 +38,8 @@ std::string atkPage(ActionContext& c, const AtkPageRequest&, AtkPageResponse& an
 }
 
 // Draws `count` pets by weight, pays for them and gives them; their ids in draw order.
-std::string draw(ActionContext& c, const char* priceName, int count, const char* action, std::vector<int>& drawn) {
+std::string draw(ActionContext& c, const char* priceName, int count, const char* action,
+                 std::vector<int>& drawn) {
   Catalogue catalogue(c.tx);
   std::optional<Catalogue::Price> price = catalogue.namedPrice(priceName);
   Wallet::Currency currency;
@@ -91,7 +92,8 @@ std::string buyEquip(ActionContext& c, const EquiptPetRequest&, BuyEquiptRespons
   Wallet::Currency currency;
   if (!price || !Wallet::currencyOfPriceType(price->currency, currency)) return "pet_slots_full";
   Wallet wallet(c.tx, c.userId, c.now);
-  if (!wallet.spend(currency, price->amount, {"buyEquip", 0, {}, "slot " + std::to_string(account->petSlots + 1)}))
+  if (!wallet.spend(currency, price->amount,
+                    {"buyEquip", 0, {}, "slot " + std::to_string(account->petSlots + 1)}))
     return Wallet::shortageText(currency);
   c.tx.execute("UPDATE accounts SET pet_slots = pet_slots + 1 WHERE id = ?", {c.userId});
   std::optional<Catalogue::Price> next = catalogue.petSlotPrice(account->petSlots + 1);

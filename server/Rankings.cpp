@@ -11,7 +11,8 @@ namespace {
 const char* const kThisWeek = "CASE WHEN a.week = ?1 THEN a.week_score ELSE 0 END";
 const char* const kLastWeek =
     "CASE WHEN a.week = ?1 THEN a.last_week_score WHEN a.week = ?1 - 1 THEN a.week_score ELSE 0 END";
-const char* const kFriendsAndSelf = "(a.id = ?2 OR a.id IN (SELECT friend_id FROM friends WHERE user_id = ?2))";
+const char* const kFriendsAndSelf =
+    "(a.id = ?2 OR a.id IN (SELECT friend_id FROM friends WHERE user_id = ?2))";
 }  // namespace
 
 void Rankings::fill(const char* score, const char* who, int64_t userId, int limit, List& list) {
@@ -35,9 +36,13 @@ void Rankings::fill(const char* score, const char* who, int64_t userId, int limi
   }
 }
 
-void Rankings::friendsThisWeek(int64_t userId, List& list) { fill(kThisWeek, kFriendsAndSelf, userId, 200, list); }
+void Rankings::friendsThisWeek(int64_t userId, List& list) {
+  fill(kThisWeek, kFriendsAndSelf, userId, 200, list);
+}
 
-void Rankings::friendsLastWeek(int64_t userId, List& list) { fill(kLastWeek, kFriendsAndSelf, userId, 200, list); }
+void Rankings::friendsLastWeek(int64_t userId, List& list) {
+  fill(kLastWeek, kFriendsAndSelf, userId, 200, list);
+}
 
 void Rankings::topTen(List& list) { fill(kThisWeek, "?2 = ?2", 0, 10, list); }
 

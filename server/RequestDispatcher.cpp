@@ -71,10 +71,12 @@ RequestDispatcher::Reply RequestDispatcher::dispatch(const std::string& actionNa
   return reply;
 }
 
-RequestDispatcher::Reply RequestDispatcher::confirmPayment(const std::string& bookId, const std::string& receipt,
+RequestDispatcher::Reply RequestDispatcher::confirmPayment(const std::string& bookId,
+                                                           const std::string& receipt,
                                                            const std::string& signature) const {
   Reply reply;
-  switch (PaymentOrders::confirm(storage_, config_.paymentSecret, bookId, receipt, signature, clock_.nowMs())) {
+  switch (
+      PaymentOrders::confirm(storage_, config_.paymentSecret, bookId, receipt, signature, clock_.nowMs())) {
     case PaymentOrders::Confirmation::Credited:
       reply.body = "credited";
       break;

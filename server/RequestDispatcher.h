@@ -28,7 +28,8 @@ class RequestDispatcher {
 
   // A payment provider's signed notice that an order was paid: 200 with
   // "credited" or "already credited", 403 "refused".
-  Reply confirmPayment(const std::string& bookId, const std::string& receipt, const std::string& signature) const;
+  Reply confirmPayment(const std::string& bookId, const std::string& receipt,
+                       const std::string& signature) const;
 
   // Header values as the client writes them: a signed 32-bit decimal, a
   // padding digit. Anything else reads as -1.

@@ -24,7 +24,8 @@ std::string goldList(ActionContext& c, const GoldListRequest&, GoldListResponse&
 }
 
 std::string diamondList(ActionContext& c, const DiamondListRequest&, DiamondListResponse& answer) {
-  for (const SqlRow& row : c.tx.query("SELECT id, discount, count, price, extra FROM diamond_packs ORDER BY id"))
+  for (const SqlRow& row :
+       c.tx.query("SELECT id, discount, count, price, extra FROM diamond_packs ORDER BY id"))
     fillPack(row, *answer.add_diamondlist());
   return {};
 }
@@ -56,7 +57,8 @@ void ShopActions::registerAll(ActionTable& table) {
   auto nobody = [](const auto&) { return Claim::none(); };
   auto byUser = [](const auto& r) { return Claim::user(r.userid()); };
   table.add<GoldListRequest, GoldListResponse>("goldList", nobody, goldList).allowedWithoutSession = true;
-  table.add<DiamondListRequest, DiamondListResponse>("diamondList", nobody, diamondList).allowedWithoutSession = true;
+  table.add<DiamondListRequest, DiamondListResponse>("diamondList", nobody, diamondList)
+      .allowedWithoutSession = true;
   table.add<BuyGoldRequest, BuyGoldResponse>("gold", byUser, buyGold);
   for (const char* action : {"diamond", "cmdiamond"}) {
     const std::string channel = action;
@@ -72,7 +74,8 @@ void ShopActions::registerAll(ActionTable& table) {
   table.add<BuyCTDiamondRequest, BuyCTDiamondResponse>(
       "ctdiamond", byUser, [](ActionContext& c, const BuyCTDiamondRequest& r, BuyCTDiamondResponse& answer) {
         PaymentOrders::Booking booking;
-        if (!PaymentOrders::book(c.tx, c.userId, r.vgid(), "ctdiamond", c.now, booking)) return std::string("unknown_pack");
+        if (!PaymentOrders::book(c.tx, c.userId, r.vgid(), "ctdiamond", c.now, booking))
+          return std::string("unknown_pack");
         answer.set_result(true);
         answer.set_bookid(booking.bookId);
         // The carrier's billing counts in cents.

@@ -22,7 +22,8 @@ std::string rankTop10(ActionContext& c, const WorldRankRequest&, Top10RankingRes
   return {};
 }
 
-std::string rankLastWeek(ActionContext& c, const LastWeekWorldRankRequest&, LastWeekWorldRankResponse& answer) {
+std::string rankLastWeek(ActionContext& c, const LastWeekWorldRankRequest&,
+                         LastWeekWorldRankResponse& answer) {
   Rankings(c.tx, c.now).friendsLastWeek(c.userId, *answer.mutable_rankusers());
   // Shown once: the login flag that asks for it goes off.
   c.tx.execute("UPDATE accounts SET last_week_seen = ? WHERE id = ?", {GameRules::weekOf(c.now), c.userId});

@@ -39,6 +39,11 @@ class Wallet {
   int itemCount(int itemId);
   void grantPet(int petId, int count, const LedgerReason& reason);
 
+  // A change made elsewhere in the same transaction (hearts grown with time).
+  void note(const std::string& asset, int64_t delta, int64_t balance, const LedgerReason& reason) {
+    record(asset, delta, balance, reason);
+  }
+
  private:
   void record(const std::string& asset, int64_t delta, int64_t balance, const LedgerReason& reason);
 

@@ -95,6 +95,19 @@ SqlRows DevServer::query(const std::string& sql, const SqlArgs& args) {
   return rows;
 }
 
+int64_t DevServer::value(const std::string& sql, const SqlArgs& args) {
+  SqlRows rows = query(sql, args);
+  return rows.empty() ? 0 : rows[0].integer(0);
+}
+
+void DevServer::execute(const std::string& sql, const SqlArgs& args) {
+  if (!instance_) return;
+  instance_->storage().transact([&](StorageTransaction& tx) {
+    tx.execute(sql, args);
+    return true;
+  });
+}
+
 namespace {
 struct DevServerReceiver : engine::Ref {
   bool init() { return true; }

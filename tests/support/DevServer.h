@@ -51,10 +51,16 @@ class DevServer {
   int port() const;
   ManualClock& clock() { return clock_; }
   Storage& storage() { return instance_->storage(); }
+  // The server's request handling without HTTP (for raw and concurrent requests).
+  const RequestDispatcher& dispatcher() const { return instance_->dispatcher(); }
   const std::string& databasePath() const { return databasePath_; }
 
   // Rows of one query against the server's database (its own transaction).
   SqlRows query(const std::string& sql, const SqlArgs& args = {});
+  // The first column of the first row as an integer (0 without rows).
+  int64_t value(const std::string& sql, const SqlArgs& args = {});
+  // Runs statements against the database (a test's own set-up of the world).
+  void execute(const std::string& sql, const SqlArgs& args = {});
 
   // Sends with `send`, then pumps the HTTP client until the handler ran and
   // `read` was called with the answer; false when no answer came in time.
