@@ -6,6 +6,7 @@
 #include <ctime>
 #include <string>
 
+#include "account/UserMessageData.h"
 #include "app/AudioPlayer.h"
 #include "app/CTShowLogoScene.h"
 #include "app/ChannelName.h"
@@ -81,6 +82,7 @@ AppDelegate::~AppDelegate() {
 bool AppDelegate::applicationDidFinishLaunching() {
   MyPurchase::sharedPurchase()->loadIAPPlugin();
   seedRandomDraws();
+  UserMessageData::attachToAccount();
   engine::Director* director = engine::Director::getInstance();
   handTextureKeyToEngine();
   director->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::ExactFit);
