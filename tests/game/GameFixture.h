@@ -18,7 +18,7 @@
 #include "game/GameScene.h"
 #include "game/ProgressBar.h"
 #include "game/UserGameItem.h"
-#include "tests/config/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/ColourFrames.h"
 #include "tests/support/EngineTest.h"
 
