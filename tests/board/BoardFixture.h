@@ -21,10 +21,7 @@ class BoardTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    srand48(20240601);
-    testing_support::addColourFrames();
-    UserGameItem::shareUserGameItem()->clearUserGameItem();
-    GameData::shareData()->init();
+    testing_support::prepareBoard(20240601);
     GameData::shareData()->initUsedBlocks();
     game = GameScene::create();
     scene()->addChild(game);

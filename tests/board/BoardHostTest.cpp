@@ -23,10 +23,7 @@ class BoardWithoutSceneTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    srand48(20240601);
-    testing_support::addColourFrames();
-    UserGameItem::shareUserGameItem()->clearUserGameItem();
-    GameData::shareData()->init();
+    testing_support::prepareBoard(20240601);
     board = std::make_unique<testing_support::RecordingBoardHost>();
     controller = BlockController::shareData();
     pan = BlockPan::create();
