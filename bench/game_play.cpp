@@ -34,7 +34,7 @@
 #include "game/GameScene.h"
 #include "game/ProgressBar.h"
 #include "game/UserGameItem.h"
-#include "tests/config/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 // ---- allocation counter (this program only) ----
 

@@ -82,6 +82,10 @@ UserMessageData::UserMessageData() { readUserMessageInfo(); }
 
 UserMessageData::~UserMessageData() { saveUserMessageInfo(); }
 
+void UserMessageData::attachToAccount() {
+  UserData::shareUserData()->setInboxReader([] { return shareMessageData()->lastSystemMessage; });
+}
+
 void UserMessageData::init() {
   initMessage();
   notices.clear();

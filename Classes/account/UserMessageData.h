@@ -23,6 +23,9 @@ class UserMessageData {
   // Saves the seen counts and drops the store; the next shareMessageData()
   // starts afresh, as a new run would.
   static void destroyInstance();
+  // Lets the account ask how far the inbox has been read; the inbox is made
+  // on the account's first question.
+  static void attachToAccount();
 
   void init();
 

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <string>
 
+#include "account/UserMessageData.h"
 #include "app/AudioPlayer.h"
 #include "app/CTShowLogoScene.h"
 #include "app/ChannelName.h"
@@ -113,6 +114,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   }
   MyPurchase::sharedPurchase()->loadIAPPlugin();
   seedRandomDraws();
+  UserMessageData::attachToAccount();
   handTextureKeyToEngine();
   director->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::ExactFit);
   director->setDisplayStats(false);

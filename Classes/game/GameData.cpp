@@ -138,22 +138,7 @@ engine::RefPtr<PlayerInfo> GameData::takeFriendPet() { return std::move(friendPe
 void GameData::clearFriendPet() { friendPet_.reset(); }
 
 void GameData::setPetClientData(PlayerInfo* info, bool isEnemy) {
-  if (!info) return;
-  const PlayerInfo* actor = PlayerLoader::sharePlayerLoader()->getActorById(info->id);
-  if (!actor) {
-    engine::log("GameData: pet %d has no actor in players.xml", info->id);
-    return;
-  }
-  info->png = actor->png;
-  info->plist = actor->plist;
-  info->json = actor->json;
-  info->armatureName = actor->armatureName;
-  info->attackInterval = actor->attackInterval;
-  info->attackChance = actor->attackChance;
-  info->iconPng = actor->iconPng;
-  info->deadAngleForCard = actor->deadAngleForCard;
-  info->orientation = actor->orientation;
-  info->isEnemy = isEnemy;
+  PlayerLoader::sharePlayerLoader()->applyActorLook(info, isEnemy);
 }
 
 void GameData::addDefeatEnemy(Player* enemy) {
@@ -161,7 +146,7 @@ void GameData::addDefeatEnemy(Player* enemy) {
 }
 
 bool GameData::isHopeWinHighScore() const {
-  return static_cast<double>(baseScore_) > 0.7 * static_cast<double>(weekScore_);
+  return static_cast<double>(baseScore_) > 0.7 * static_cast<double>(UserData::shareUserData()->WeekScore);
 }
 
 void GameData::checkGameResultShow(int step) {

@@ -62,9 +62,6 @@ class GameData {
   // Whether the score is close enough to the week's best (above 70 %) for
   // the continue offer to be worth showing.
   bool isHopeWinHighScore() const;
-  // The account's score of the week, which the account state keeps current.
-  void setWeekScore(int score) { weekScore_ = score; }
-  int getWeekScore() const { return weekScore_; }
 
   // The screens after the result reply: 0 after the reply, 2 after the
   // new-score dialog, 3 after the level-up dialog.
@@ -119,7 +116,6 @@ class GameData {
   int gold_ = 0;
   int baseScore_ = 0;
   bool useNBPet_ = false;
-  int weekScore_ = 0;
   std::vector<engine::RefPtr<Player>> defeatedEnemies_;
   std::vector<int> blockScores_;
   PetList myPets_;

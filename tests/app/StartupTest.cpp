@@ -30,7 +30,7 @@
 #include "menu/MainMenuBGLayer.h"
 #include "menu/MainMenuScene.h"
 #include "net/DeploySettings.h"
-#include "tests/config/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 

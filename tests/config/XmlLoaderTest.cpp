@@ -7,7 +7,7 @@
 #include "config/XmlTable.h"
 #include "config/XmlText.h"
 #include "engine/base/Log.h"
-#include "tests/config/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
