@@ -78,12 +78,6 @@ class ActorTest : public GameTest {
   // A started game with its actors in front and the countdown running.
   void startFight(bool special = false) {
     startGame(special);
-    {  // the scene's own line-up
-      ActorLineUp::loadEnemys();
-      ActorLineUp::loadHeros();
-      ActorLineUp::createNewEnemy();
-      ActorLineUp::createNewHero(true);
-    }
     playToFirstTick();
     host.advance(ActorLineUp::kWalkTime + 0.1f);
   }
@@ -330,7 +324,9 @@ TEST_F(ActorTest, AttacksByAbilityNeverRecolourToTheFifthColourAndMetalStaysOffT
       } else {
         EXPECT_EQ(target->getType(), c.kind);
       }
-      if (c.ability == -13) EXPECT_GT(target->getRow(), 0);
+      if (c.ability == -13) {
+        EXPECT_GT(target->getRow(), 0);
+      }
       EXPECT_EQ(enemy()->getBody()->getAnimation()->getCurrentMovementID(), "attack");
       host.step(2);
     }
