@@ -447,7 +447,30 @@ void BlockController::clearMoveBlock(Block* block) {
   if (!moveBlocks_.empty()) return;
   removeAnimationState();
   movePossible_ = checkEliminate(true);
+  if (!movePossible_) {
+    // The special game has no enemy to mend the board; one of its heroes does.
+    BoardHost::current()->repairDeadBoard();
+    movePossible_ = checkEliminate(true);
+  }
   endEliminate();
+}
+
+void BlockController::createAllMask() {
+  for (const auto& column : totalBlocks_) {
+    for (const auto& block : column) block->createMask();
+  }
+}
+
+void BlockController::removeAllMask() {
+  for (const auto& column : totalBlocks_) {
+    for (const auto& block : column) block->removeMask();
+  }
+}
+
+void BlockController::dropDrawnChain() {
+  resetSelect();
+  selectBlocks_.clear();
+  if (BlockPan* pan = BoardHost::current()->getBlockPan()) pan->ClearConnectLine();
 }
 
 void BlockController::RemoveAndMoveBlocks() {

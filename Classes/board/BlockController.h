@@ -176,6 +176,13 @@ class BlockController : public engine::Ref {
   // Takes the waiting pieces off the scene without paying them.
   void dropGolds();
 
+  // ---- lessons ----
+  // Every block of the grid dimmed, or none.
+  void createAllMask();
+  void removeAllMask();
+  // Lets go of the chain being drawn: deselected, emptied, its lines gone.
+  void dropDrawnChain();
+
  private:
   BlockController() = default;
   static bool isListed(const BlockList& list, const Block* block);

@@ -13,13 +13,16 @@
 #include "board/MudBlock.h"
 #include "config/GameParam.h"
 #include "config/TextLoader.h"
+#include "engine/2d/LabelBMFont.h"
 #include "engine/2d/Layer.h"
 #include "engine/2d/Scene.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
+#include "engine/textures/TextureCache.h"
 #include "engine/ui/TouchGroup.h"
+#include "game/ActorLineUp.h"
 #include "game/ChainDrawing.h"
 #include "game/ChainRefill.h"
 #include "game/ChainRewards.h"
@@ -87,6 +90,11 @@ bool GameScene::init() {
   Utils::loadArmature("misc/321_action0.png", "misc/321_action0.plist", "misc/321_action.ExportJson");
   currentEnemy_.reset();
   GameSounds::preload();
+  // Pictures and the damage font the game shows only later, decoded now so
+  // their first showing does not hold up a frame.
+  for (const char* picture : {"gamescene/timeup.png", "gamescene/bonustime.png"})
+    engine::TextureCache::getInstance()->addImage(picture);
+  engine::LabelBMFont::create("0", "fonts/game_ui_number_red.fnt");
   setTouchPriority(kTouchPriority);
   setSwallowsTouches(true);
   return true;
@@ -105,6 +113,8 @@ void GameScene::CustomInit(bool special) {
   if (lesson > 13 && lesson <= 16) LocalSettings::setTutorialIndex(TutorialStage::kLastBoard);
 
   buildPlayLayers();
+  if (!specialGame_) ActorLineUp::loadEnemys();
+  ActorLineUp::loadHeros();
   disablePauseButton();
   continueUsed_ = false;
   setKeypadEnabled(true);
@@ -158,9 +168,7 @@ void GameScene::initProgressBar() {
 }
 
 void GameScene::initGamePan() {
-  // The hero icons above the board are dealt here once the hero kind exists;
-  // until then the hero queue stays empty.
-  if (!specialGame_) BlockController::shareData()->getHeroIcons().clear();
+  if (!specialGame_) ActorLineUp::dealHeroIcons(blockPan_);
   dealBoard();
   showCharacter();
   setTouchOn(false);
@@ -184,8 +192,16 @@ void GameScene::dealBoard() {
 }
 
 void GameScene::showCharacter() {
-  // The enemies and heroes step forward here when the actors arrive.
+  if (!specialGame_) ActorLineUp::createNewEnemy();
+  ActorLineUp::createNewHero(true);
+  // The enemy waits for the start show.
   if (currentEnemy_) currentEnemy_->setPaused(true);
+}
+
+void GameScene::repairDeadBoard() {
+  // In the special game the middle hero mends the board.
+  auto& heroes = BlockController::shareData()->getHeroes();
+  if (specialGame_ && heroes.size() > 1) heroes[1]->EnemySpecialAttack();
 }
 
 void GameScene::showGo() {

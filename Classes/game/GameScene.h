@@ -89,6 +89,7 @@ class GameScene : public engine::Layer, public BoardHost {
   // The board alone: colour count and the dealt blocks (hidden until createBlocks).
   void dealBoard();
   void showCharacter();
+  void repairDeadBoard() override;
   void showGo();
   void onStartShowFrameEvent(engine::Bone* bone, const std::string& event, int originFrame, int currentFrame);
   void onStartShowMovementEvent(engine::Armature* armature, engine::MovementEventType type,
@@ -211,6 +212,7 @@ class GameScene : public engine::Layer, public BoardHost {
   Player* getCurrentHero() const override { return currentHero_.get(); }
   void setCurrentHero(Player* hero) { currentHero_ = hero; }
   engine::LabelBMFont* getGoldLabel() const override { return topBar_.getGoldLabel(); }
+  engine::Node* getRainbowIcon() const override { return topBar_.getRainbowIcon(); }
   engine::LabelBMFont* getScoreLabel() const { return topBar_.getScoreLabel(); }
   engine::LabelBMFont* getTimeLabel() const { return countdown_.getLabel(); }
   int getShownScore() const { return topBar_.getShownScore(); }
