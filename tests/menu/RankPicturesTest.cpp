@@ -49,7 +49,7 @@ class RankPicturesTest : public RankScreenTest {
     user->SystemMessage = 3;
     user->BCheckInAward = true;
     WorldRankResponse week;
-    const char* names[] = {"Amber", "Basil", "Me", "Dorothea Longname", "Emil", "Fay", "Gus", "Hana", "Ivo",
+    const char* names[] = {"Amber", "Basil", "Me", "Dorothea Longname-Smithson", "Emil", "Fay", "Gus", "Hana", "Ivo",
                            "Jun",   "Kira",  "Lev"};
     for (int i = 0; i < 12; ++i)
       addRankUser(week.mutable_rankusers(), i == 2 ? 7 : 300 + i, i + 1, names[i], 987654 - i * 54321,
