@@ -19,6 +19,7 @@
 #include "app/AudioPlayer.h"
 #include "app/LocalSettings.h"
 #include "board/BlockController.h"
+#include "board/BlockPan.h"
 #include "engine/2d/Scene.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/audio/NullSoundEngine.h"
@@ -72,7 +73,14 @@ class Game {
     director->setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::ExactFit);
     director->setAnimationInterval(1.0 / 60);
     director->runWithScene(engine::Scene::create());
+    // What the loading scene registers before any game: the block and head
+    // atlases and the board's effects.
     auto* cache = engine::SpriteFrameCache::getInstance();
+    cache->addSpriteFramesWithFile("crystrals/crystrals.plist", "crystrals/crystrals.pvr.ccz");
+    cache->addSpriteFramesWithFile("crystrals/game_rainbow_sugar_pad.plist",
+                                   "crystrals/game_rainbow_sugar_pad.pvr.ccz");
+    cache->addSpriteFramesWithFile("enemys/pethead.plist", "enemys/pethead.pvr.ccz");
+    BlockPan::loadGameEffect();
     if (!cache->hasSpriteFrame("0.png")) {
       auto* texture = engine::Texture2D::createWithPixels(128, 111, std::vector<uint8_t>(128 * 111 * 4, 255));
       for (int c = 0; c < 5; ++c)
@@ -123,12 +131,14 @@ void BM_WholeGame(benchmark::State& state) {
       GameScene* scene = GameScene::shareGameScene();
       const bool idle = scene->isRunning() && !scene->isTouchActive() && !controller->isAnimationState() &&
                         !scene->isScoreRolling();
+      // The game is over once its result is asked for (the waiting indicator shows).
+      const bool over = scene->isResultRequested();
       const long allocationsBefore = gAllocations.load();
       const auto start = std::chrono::steady_clock::now();
       game->host.step();
       // Loading is over once the start show has handed the game over.
       running = running || scene->isRunning();
-      if (running) {
+      if (running && !over && !scene->isResultRequested()) {
         const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
         frameMicros.push_back(us);
         if (us > 500) fprintf(stderr, "slow frame %zu: %.0f us elapsed %.0f ended %d bonus %d rampage %d result %d\n", frameMicros.size(), us, scene->getElapsed(), scene->isGameEnded(), controller->isBonusAutoRun(), controller->isRampageMode(), scene->isResultRequested());

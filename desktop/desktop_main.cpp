@@ -15,8 +15,10 @@
 #include <memory>
 #include <string>
 
+#include "common/ConfigurationFailureNotice.h"
 #include "common/DemoGame.h"
 #include "common/HostOptions.h"
+#include "config/ConfigurationFailure.h"
 #include "engine/audio/SdlMixerSoundEngine.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/Director.h"
@@ -37,6 +39,7 @@ struct Options {
 };
 
 constexpr int kOffscreenFrames = 600;
+constexpr const char* kTitle = "Hex Puzzle";
 constexpr int kOffscreenShotEvery = 120;
 
 void usage() {
@@ -91,6 +94,13 @@ std::string shotPath(const Options& o, unsigned long frame) {
   return o.shotsDir + "/" + name;
 }
 
+// On stderr, and in a box over the window when there is one.
+bool showConfigurationFailure(engine::SdlHost& host) {
+  if (!noticeConfigurationFailure()) return false;
+  host.showError(kTitle, ConfigurationFailure::message());
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,7 +115,7 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<engine::SdlHost> host;
   if (!options.headless) {
-    host = engine::SdlHost::openWindow("Hex Puzzle", options.common.width, options.common.height);
+    host = engine::SdlHost::openWindow(kTitle, options.common.width, options.common.height);
     if (!host) std::printf("No display: running off-screen.\n");
   }
   if (!host) host = engine::SdlHost::openOffscreen();
@@ -134,6 +144,12 @@ int main(int argc, char** argv) {
   int frameWidth = 0, frameHeight = 0;
   host->getFrameSize(frameWidth, frameHeight);
   nativeInit(frameWidth, frameHeight);
+  if (showConfigurationFailure(*host)) {
+    nativeDestroy();
+    host.reset();
+    engine::SoundEngine::setInstance(nullptr);
+    return 1;
+  }
 
   engine::Director* director = engine::Director::getInstance();
   bool ok = true;
@@ -168,6 +184,7 @@ int main(int argc, char** argv) {
       ok = false;
   }
   std::printf("%lu frames drawn\n", director->getTotalFrames());
+  if (showConfigurationFailure(*host)) ok = false;
 
   nativeDestroy();
   host.reset();

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/ChannelName.h"
+#include "common/ConfigurationFailureNotice.h"
 #include "common/DemoGame.h"
 #include "common/HostOptions.h"
 #include "engine/base/Director.h"
@@ -87,6 +88,10 @@ int main(int argc, char** argv) {
   director->setRenderer(std::make_unique<engine::HeadlessRenderer>());
   nativeOnLoad(nullptr);
   nativeInit(options.common.width, options.common.height);
+  if (noticeConfigurationFailure()) {
+    nativeDestroy();
+    return 1;
+  }
 
   engine::HeadlessHost host;
   if (options.common.demo) {
@@ -94,8 +99,9 @@ int main(int argc, char** argv) {
     if (options.framesGiven) run.frameLimit = options.frames;
     run.backgroundAt = options.backgroundAt;
     const int status = runDemoGame(options.common, host, run);
+    const bool failed = noticeConfigurationFailure();
     nativeDestroy();
-    return status;
+    return failed ? 1 : status;
   }
   for (int frame = 0; frame < options.frames && !director->isEnded(); ++frame) {
     if (frame == options.backgroundAt) {
@@ -108,6 +114,7 @@ int main(int argc, char** argv) {
   std::printf("distribution %d, %lu frames drawn, %zu scene(s), running scene: %s\n", getVersionID(),
               director->getTotalFrames(), director->getSceneCount(),
               director->getRunningScene() ? "yes" : "none");
+  const bool failed = noticeConfigurationFailure();
   nativeDestroy();
-  return 0;
+  return failed ? 1 : 0;
 }

@@ -10,6 +10,7 @@
 #include "config/GameItem.h"
 #include "config/PlayerInfo.h"
 #include "config/PlayerLoader.h"
+#include "engine/base/Singleton.h"
 #include "game/GameData.h"
 
 namespace {
@@ -25,12 +26,11 @@ enum Currency { kGold = 0, kDiamond = 1, kFriendPoint = 2 };
 }  // namespace
 
 UserData* UserData::shareUserData() {
-  static UserData* instance = [] {
-    auto* data = new UserData();  // lives for the whole run
+  return engine::Singleton<UserData>::get([] {
+    auto* data = new UserData();
     data->init();
     return data;
-  }();
-  return instance;
+  });
 }
 
 void UserData::init() {

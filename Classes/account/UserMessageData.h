@@ -5,6 +5,7 @@
 
 #include "account/DailyNotice.h"
 #include "account/MessageBase.h"
+#include "engine/base/Singleton.h"
 
 class PrivateMessageResponse;
 
@@ -60,6 +61,7 @@ class UserMessageData {
   std::vector<engine::RefPtr<DailyNotice>> notices;
 
  private:
+  friend class engine::Singleton<UserMessageData>;  // drops it in destroyInstance
   UserMessageData();
   ~UserMessageData();
   UserMessageData(const UserMessageData&) = delete;
@@ -69,5 +71,4 @@ class UserMessageData {
   static void removeId(IdList& ids, int& seen, int id);
 
   int countsUserId_ = 0;  // the account the seen counts belong to
-  static UserMessageData* instance_;
 };

@@ -298,8 +298,8 @@ void BlockPan::createStarSprite(float dt) {
   (void)dt;
   if (effectLayer_->getChildrenCount() > 5) return;
   // Columns 0-5 and rows 0-4 only: the sparkle sits at the block's upper left.
-  const int col = static_cast<int>(BlockController::randomUnit() * 6);
-  const int row = static_cast<int>(BlockController::randomUnit() * 5);
+  const int col = static_cast<int>(Utils::randomUnit() * 6);
+  const int row = static_cast<int>(Utils::randomUnit() * 5);
   Block* block = findBlockByPos(col, row);
   if (!block) return;
   engine::Sprite* star = engine::Sprite::create("crystrals/sparkle.png");

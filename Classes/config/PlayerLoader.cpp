@@ -3,14 +3,14 @@
 #include "config/PlayerInfo.h"
 #include "config/XmlArray.h"
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 
 namespace {
 const char* const kPlayersFile = "players.xml";
 }
 
 PlayerLoader* PlayerLoader::sharePlayerLoader() {
-  static PlayerLoader* instance = new PlayerLoader(kPlayersFile);
-  return instance;
+  return engine::Singleton<PlayerLoader>::get([] { return new PlayerLoader(kPlayersFile); });
 }
 
 void PlayerLoader::reload() {

@@ -12,13 +12,13 @@
 #include "config/PlayerLoader.h"
 #include "config/XmlArray.h"
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "game/Player.h"
 
 GameData::GameData() { loadBlockScores(); }
 
 GameData* GameData::shareData() {
-  static GameData* instance = new GameData();
-  return instance;
+  return engine::Singleton<GameData>::get([] { return new GameData(); });
 }
 
 void GameData::init() {

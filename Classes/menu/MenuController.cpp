@@ -2,13 +2,13 @@
 
 #include "app/AudioPlayer.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Singleton.h"
 #include "menu/BaseMenuLayer.h"
 #include "menu/GameRankLayer.h"
 #include "menu/MenuScene.h"
 
 MenuController* MenuController::shareData() {
-  static MenuController instance;
-  return &instance;
+  return engine::Singleton<MenuController>::get([] { return new MenuController(); });
 }
 
 BaseMenuLayer* MenuController::getCurrentLayer() const {

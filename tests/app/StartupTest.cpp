@@ -10,6 +10,8 @@
 #include "app/MainScene.h"
 #include "app/MyPurchase.h"
 #include "app/Utils.h"
+#include "config/ConfigurationFailure.h"
+#include "config/GameParam.h"
 #include "engine/2d/Scene.h"
 #include "engine/2d/Sprite.h"
 #include "engine/armature/Armature.h"
@@ -20,6 +22,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/plugin/PluginManager.h"
 #include "engine/textures/TextureCache.h"
@@ -98,6 +101,45 @@ TEST_F(StartupTest, LaunchConfiguresTheEngine) {
   EXPECT_FALSE(director->isDisplayStats());
   EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60);
   EXPECT_FLOAT_EQ(director->getScaleX(), 1.5f);  // stretched to the whole screen
+}
+
+// A truncated "param.xml" once gave games whose countdown never ended; now
+// the start-up stops before any scene, with a message the host shows.
+TEST_F(StartupTest, AnUnreadableConfigurationFileStopsTheStartUpWithAMessage) {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  const std::string packaged = files->getResourceRoot();
+  folder.write("param.xml", "<root><game_time type=\"value\">6");
+  files->setResourceRoot(folder.path());
+  {
+    engine::LogCapture log;
+    GameParam::reload();
+    EXPECT_TRUE(log.contains("fail to read XML file at:param.xml"));
+  }
+  files->setResourceRoot(packaged);
+
+  ChannelName::shareChannelName()->overrideChannel(0);
+  app = std::make_unique<AppDelegate>();
+  EXPECT_EQ(app->run(), 1) << "the launch reports the failure";
+  host.step();
+  EXPECT_TRUE(director->isEnded());
+  EXPECT_EQ(director->getRunningScene(), nullptr) << "no scene runs on a half-read configuration";
+  EXPECT_NE(ConfigurationFailure::message().find("\"param.xml\""), std::string::npos);
+
+  ConfigurationFailure::reset();
+  GameParam::reload();
+  EXPECT_FALSE(ConfigurationFailure::hasFailed()) << "the packaged file reads again";
+  EXPECT_GT(GameParam::shareGameParam()->game_time, 0.0f);
+}
+
+TEST_F(StartupTest, AConfigurationFailureDuringTheRunEndsIt) {
+  launchAs(0);
+  host.step(3);
+  ASSERT_FALSE(director->isEnded());
+  engine::LogCapture quiet;
+  ConfigurationFailure::report("players.xml", "read again and found damaged");
+  host.step();
+  EXPECT_TRUE(director->isEnded());
+  ConfigurationFailure::reset();
 }
 
 TEST_F(StartupTest, TextureKeyPartsComeFromTheDeploymentAndBadOnesAreNamedNotShown) {

@@ -57,6 +57,14 @@ class ActorTest : public GameTest {
     BlockPan::loadGameEffect();
   }
 
+  void TearDown() override {
+    // Defeated enemies score; the next program's tests start from a clean game.
+    GameData::shareData()->init();
+    GameData::shareData()->getMyPets().clear();
+    GameData::shareData()->getEnemyPets().clear();
+    GameTest::TearDown();
+  }
+
   // The game data's line-up, as the new-game reply leaves it.
   void lineUp(const std::vector<Fighter>& enemies, const std::vector<Fighter>& heroes) {
     GameData* data = GameData::shareData();
