@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "menu/BaseListItem.h"
+#include "menu/TextFit.h"
 
 namespace {
 
@@ -39,7 +40,10 @@ std::string FriendListItem::localAvatar(const std::string& avatar) {
 }
 
 void FriendListItem::refresh(const Friend& entry, bool last) {
-  name->setText(entry.name);
+  if (entry.name != fullName_) {
+    fullName_ = entry.name;
+    TextFit::show(name, entry.name, kNameWidth);
+  }
   const std::string picture = localAvatar(entry.avatar);
   if (!picture.empty() && avatar->getTextureName() != picture) avatar->loadTexture(picture);
   avatar->setVisible(!picture.empty());

@@ -14,6 +14,8 @@ class Friend;
 class FriendListItem : public engine::Ref {
  public:
   static constexpr const char* kLayout = "menuscene/ui_friend_list_item.json";
+  // Names end before the invitation button.
+  static constexpr float kNameWidth = 290;
 
   static FriendListItem* create(BaseListItem* row) { return engine::createAndInit<FriendListItem>(row); }
   bool init(BaseListItem* row);
@@ -31,4 +33,7 @@ class FriendListItem : public engine::Ref {
   engine::ui::Widget* invite = nullptr;
   engine::ui::Widget* invited = nullptr;
   engine::ui::Widget* divider = nullptr;
+
+ private:
+  std::string fullName_;  // the name last shown, before shortening
 };

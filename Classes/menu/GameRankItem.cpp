@@ -6,6 +6,7 @@
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Log.h"
 #include "menu/BaseListItem.h"
+#include "menu/TextFit.h"
 
 namespace {
 
@@ -58,11 +59,17 @@ BaseListItem* GameRankItem::obtainRow(BaseListItem* reuse) {
 }
 
 void GameRankItem::refresh(const RankPlayer& record, bool own) {
-  name->setText(record.Nickname);
+  showName(record.Nickname);
   score->setText(printed("%d", record.Score));
   showPetIcon(record.AtkMaxPetId);
   background->setVisible(own);
   showRankNumber(record.RankNumber);
+}
+
+void GameRankItem::showName(const std::string& text) {
+  if (text == fullName_) return;
+  fullName_ = text;
+  TextFit::show(name, text, kNameWidth);
 }
 
 void GameRankItem::showAliasButton(bool shown) {

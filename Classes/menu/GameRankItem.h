@@ -16,6 +16,8 @@ class RankPlayer;
 class GameRankItem : public engine::Ref {
  public:
   static constexpr const char* kPetIconAtlas = "enemys/pethead.plist";
+  // Names end before the row's buttons.
+  static constexpr float kNameWidth = 280;
 
   static constexpr const char* kLayout = "menuscene/ui_rank_list_item_new.json";
 
@@ -29,6 +31,8 @@ class GameRankItem : public engine::Ref {
 
   // Shows one record; `own` marks the player's own row.
   void refresh(const RankPlayer& record, bool own);
+  // The name, shortened to fit beside the buttons.
+  void showName(const std::string& text);
   // The player's own row on the home list: the write-alias button shows and
   // takes touches. Elsewhere it stays hidden.
   void showAliasButton(bool shown);
@@ -47,6 +51,7 @@ class GameRankItem : public engine::Ref {
   engine::ui::Widget* miniHandDef = nullptr;
 
  private:
+  std::string fullName_;  // the name last shown, before shortening
   void showRankNumber(int number);
   void showPetIcon(int petId);
 

@@ -43,7 +43,7 @@ BaseListItem* RankListAdapter::getView(int index, BaseListItem* reuse) {
 
   const bool own = record->UserId == user->getUserId32();
   item->refresh(*record, own);
-  if (own) item->name->setText(user->Nickname);
+  if (own) item->showName(user->Nickname);
   item->showAliasButton(own);
   return row;
 }

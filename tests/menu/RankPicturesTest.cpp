@@ -1,6 +1,8 @@
-// The ranking screens drawn off-screen at 720 × 1280: every visible widget
-// stays on the screen and every row's texts stay inside their row. With
-// RANK_PICTURES_DIR set the frames are also written there as PNG files.
+// The ranking screens at 720 × 1280: every visible widget stays on the
+// screen and every row's texts stay inside their row. With RANK_PICTURES_DIR
+// set the screens are also drawn off-screen and written there as PNG files
+// (drawing is left out otherwise: the software renderer is slow under the
+// sanitizers).
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -33,8 +35,11 @@ class RankPicturesTest : public RankScreenTest {
  protected:
   void SetUp() override {
     RankScreenTest::SetUp();
-    sdl = engine::SdlHost::openOffscreen();
-    ASSERT_NE(sdl, nullptr);
+    if (const char* dir = std::getenv("RANK_PICTURES_DIR")) {
+      pictureDir = dir;
+      sdl = engine::SdlHost::openOffscreen();
+      ASSERT_NE(sdl, nullptr);
+    }
     UserData* user = UserData::shareUserData();
     user->userId = 7;
     user->Nickname = "Me myself";
@@ -44,7 +49,7 @@ class RankPicturesTest : public RankScreenTest {
     user->SystemMessage = 3;
     user->BCheckInAward = true;
     WorldRankResponse week;
-    const char* names[] = {"Amber", "Basil", "Me", "Dorothea Longname", "Emil", "Fay", "Gus", "Hana", "Ivo",
+    const char* names[] = {"Amber", "Basil", "Me", "Dorothea Longname-Smithson", "Emil", "Fay", "Gus", "Hana", "Ivo",
                            "Jun",   "Kira",  "Lev"};
     for (int i = 0; i < 12; ++i)
       addRankUser(week.mutable_rankusers(), i == 2 ? 7 : 300 + i, i + 1, names[i], 987654 - i * 54321,
@@ -63,9 +68,12 @@ class RankPicturesTest : public RankScreenTest {
 
   // Draws a frame, writes it when asked, and checks that nothing hangs off the screen.
   void picture(const std::string& name, engine::Node* screen) {
-    sdl->runFrame(1.0f / 60);
-    if (const char* dir = std::getenv("RANK_PICTURES_DIR"))
-      EXPECT_TRUE(sdl->saveFrame((std::filesystem::path(dir) / (name + ".png")).string()));
+    if (sdl) {
+      sdl->runFrame(1.0f / 60);
+      EXPECT_TRUE(sdl->saveFrame((std::filesystem::path(pictureDir) / (name + ".png")).string()));
+    } else {
+      host.step();
+    }
     const engine::Rect window(0, 0, 720, 1280);
     checkInside(screen, window, name);
   }
@@ -97,6 +105,7 @@ class RankPicturesTest : public RankScreenTest {
     }
   }
 
+  std::string pictureDir;
   std::unique_ptr<engine::SdlHost> sdl;
 };
 
