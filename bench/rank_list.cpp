@@ -25,7 +25,7 @@
 #include "menu/GameRankLayer.h"
 #include "menu/MenuController.h"
 #include "menu/MenuScene.h"
-#include "tests/config/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
