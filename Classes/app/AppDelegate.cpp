@@ -17,6 +17,7 @@
 #include "engine/base/Log.h"
 #include "engine/textures/TextureCache.h"
 #include "game/GameScene.h"
+#include "menu/MainMenuScene.h"
 #include "net/DeploySettings.h"
 
 namespace {
@@ -79,6 +80,8 @@ AppDelegate::~AppDelegate() {
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+  // The payment service may log the player in before the title exists.
+  MainMenuScene::attachPaymentLogin();
   MyPurchase::sharedPurchase()->loadIAPPlugin();
   seedRandomDraws();
   engine::Director* director = engine::Director::getInstance();
