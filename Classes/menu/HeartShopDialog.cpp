@@ -10,6 +10,7 @@
 #include "menu/BaseMenuLayer.h"
 #include "menu/ConfirmDialog.h"
 #include "menu/DialogController.h"
+#include "menu/LayoutText.h"
 #include "menu/MenuController.h"
 #include "menu/MenuScene.h"
 #include "net/HttpBuyHeartRequest.h"
@@ -55,6 +56,9 @@ bool HeartShopDialog::init() {
   group_ = engine::ui::LayoutLoader::loadGroup("menuscene/ui_aixinshangdian.json", kTouchPriority, true);
   if (!group_) return false;
   setContentTree(group_);
+  LayoutText::apply(group_, {{"heart_shop_title", "heart_shop_title"},
+                             {"buy_heart_btn", "heart_shop_buy"},
+                             {"free_heart_btn", "heart_shop_free"}});
   for (const char* name : {"close_btn", "buy_heart_btn", "free_heart_btn"})
     if (auto* button = group_->getWidgetByName(name))
       button->addTouchEventListener(this, &BaseDialogLayer::onBtnTouch);

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/LayoutLoader.h"
 #include "menu/DialogController.h"
+#include "menu/LayoutText.h"
 #include "menu/MainMenuScene.h"
 
 bool NickInputDialog::init(const std::string& name) {
@@ -12,6 +13,8 @@ bool NickInputDialog::init(const std::string& name) {
   group_ = engine::ui::LayoutLoader::loadGroup("menuscene/ui_shurunichen_1.json", -2, true);
   if (!group_) return false;
   setContentTree(group_);
+  LayoutText::apply(
+      group_, {{"nick_title", "nick_title"}, {"nick_hint", "nick_hint"}, {"btn_cofirm", "nick_confirm"}});
   for (const char* button : {"btn_close", "btn_cofirm"})
     if (auto* widget = group_->getWidgetByName(button))
       widget->addTouchEventListener(this, &BaseDialogLayer::onBtnTouch);

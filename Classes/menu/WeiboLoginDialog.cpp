@@ -2,12 +2,17 @@
 
 #include "engine/ui/LayoutLoader.h"
 #include "menu/DialogController.h"
+#include "menu/LayoutText.h"
 
 bool WeiboLoginDialog::init() {
   if (!BaseDialogLayer::init()) return false;
   group_ = engine::ui::LayoutLoader::loadGroup("menuscene/ui_weibodenglu.json", -2, true);
   if (!group_) return false;
   setContentTree(group_);
+  LayoutText::apply(group_, {{"weibo_title", "login_choice_title"},
+                             {"weibo_button", "login_sina"},
+                             {"QQ_button", "login_tencent"},
+                             {"tourist_button", "login_guest"}});
   for (const char* name : {"weibo_button", "QQ_button", "tourist_button"})
     if (auto* button = group_->getWidgetByName(name))
       button->addTouchEventListener(this, &BaseDialogLayer::onBtnTouch);

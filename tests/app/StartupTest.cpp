@@ -5,6 +5,7 @@
 #include "app/AppDelegate.h"
 #include "app/CTShowLogoScene.h"
 #include "app/ChannelName.h"
+#include "app/LocalSettings.h"
 #include "app/MMShowLogoScene.h"
 #include "app/MainMenuLoadingScene.h"
 #include "app/MainScene.h"
@@ -26,6 +27,7 @@
 #include "jni/NativeEntry.h"
 #include "menu/MainMenuBGLayer.h"
 #include "menu/MainMenuScene.h"
+#include "menu/MenuScene.h"
 #include "net/DeploySettings.h"
 #include "tests/config/ScratchFolder.h"
 
@@ -47,11 +49,13 @@ T* childOf(engine::Node* node) {
 }
 
 // Launches the application as distribution `version` on a fresh director with
-// silent sound and empty stored settings.
+// silent sound and the stored settings of a player past the first tutorial
+// game (a fresh folder would start that game instead of the title).
 class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::UserDefault::destroyInstance();
+    LocalSettings::setTutorialIndex(17);
     engine::SoundEngine::setInstance(std::make_unique<engine::NullSoundEngine>());
     sound = static_cast<engine::NullSoundEngine*>(engine::SoundEngine::getInstance());
     director->reset();
@@ -60,6 +64,7 @@ class StartupTest : public ::testing::Test {
   void TearDown() override {
     app.reset();
     MainMenuScene::cleanMainMenuScene();
+    MenuScene::purge();
     MyPurchase::purgePurchase();
     ChannelName::shareChannelName()->overrideChannel(0);
     director->reset();
