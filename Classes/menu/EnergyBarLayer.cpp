@@ -109,6 +109,7 @@ void EnergyBarLayer::heartTimer(float dt) {
   UserData* account = UserData::shareUserData();
   if (account->HeartRemain > 0) {
     --account->HeartRemain;
+    refreshHeart(0);  // the countdown shows the second it is in, not the one before
     return;
   }
   if (account->Heart >= kShownHearts) return;
