@@ -160,6 +160,7 @@ void MainMenuScene::onEnter() {
   if (paymentLogin) {
     engine::log("CM login!");
     if (!GameData::shareData()->isPaymentLogin()) {
+      awaitingPaymentLogin_ = true;
       showWaiting(text("cm_login_msg"));
       return;
     }
@@ -199,6 +200,7 @@ void MainMenuScene::startFirstGame() {
 }
 
 void MainMenuScene::afterPaymentLogin() {
+  awaitingPaymentLogin_ = false;
   if (LocalSettings::getTutorialIndex() == kFirstTutorialGame) {
     startFirstGame();
     return;
@@ -209,6 +211,9 @@ void MainMenuScene::afterPaymentLogin() {
 
 void MainMenuScene::update(float dt) {
   (void)dt;
+  // Every report of the payment side takes the indicator down; only the login ends the wait.
+  if (awaitingPaymentLogin_ && !MenuScene::shareGameScene()->isWaitNetLayer())
+    showWaiting(text("cm_login_msg"));
   if (DialogController::shareData()->isDialogShowing(ownerScene_.get())) {
     setKeypadEnabled(false);
     if (startMenu_) startMenu_->setEnabled(false);

@@ -134,4 +134,6 @@ class MainMenuScene : public engine::Layer {
   std::string downloadUrl;
   int bindMode = -1;
   bool entered_ = false;
+  // Distribution 7 before its login: the indicator stays up, whatever else the payment side reports.
+  bool awaitingPaymentLogin_ = false;
 };

@@ -11,6 +11,8 @@
 #include "app/MainScene.h"
 #include "app/MyPurchase.h"
 #include "app/Utils.h"
+#include "config/PlayerInfo.h"
+#include "config/PlayerLoader.h"
 #include "engine/2d/Scene.h"
 #include "engine/2d/Sprite.h"
 #include "engine/armature/Armature.h"
@@ -24,6 +26,8 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/plugin/PluginManager.h"
 #include "engine/textures/TextureCache.h"
+#include "game/GameData.h"
+#include "game/GameScene.h"
 #include "jni/NativeEntry.h"
 #include "menu/MainMenuBGLayer.h"
 #include "menu/MainMenuScene.h"
@@ -143,6 +147,25 @@ TEST_F(StartupTest, PlainDistributionShowsTheLoadingSceneThenTheTitle) {
   engine::Armature* effect = Utils::getArmature("game_remove_effect", true);
   ASSERT_NE(effect, nullptr);
   EXPECT_TRUE(effect->getAnimation()->isPlaying());
+}
+
+TEST_F(StartupTest, AFirstRunStartsTheTutorialGameAtOnceWithoutALogin) {
+  engine::UserDefault::getInstance()->setIntegerForKey(LocalSettings::kTutorialIndex, 0);
+  launchAs(0);
+  host.step(3);
+  engine::Scene* running = director->getRunningScene();
+  GameScene* game = childOf<GameScene>(running);
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(LocalSettings::getTutorialIndex(), 1);
+  EXPECT_FALSE(MainMenuScene::hasMainMenuScene());  // the title is let go
+  EXPECT_TRUE(LocalSettings::getPlatformId().empty());
+  EXPECT_FALSE(MenuScene::shareGameScene()->isWaitNetLayer());
+  // The first actor is the enemy of the lesson.
+  ASSERT_FALSE(GameData::shareData()->getEnemyPets().empty());
+  EXPECT_TRUE(GameData::shareData()->getEnemyPets().back()->isEnemy);
+  EXPECT_EQ(GameData::shareData()->getEnemyPets().back().get(),
+            PlayerLoader::sharePlayerLoader()->getActorAt(0));
+  GameData::shareData()->getEnemyPets().clear();
 }
 
 TEST_F(StartupTest, LogoDistributionsShowTheirLogoForItsTimeThenTheTitleWithoutSplash) {

@@ -24,8 +24,8 @@ class HeartsTest : public TitleTest {
     account->Heart = 3;
     account->HeartRemain = 65;
     account->Diamond = 25;
-    NetData::shareNetData()->heartOffer = HeartOffer{ScriptedGameServer::kHeartCount,
-                                                     ScriptedGameServer::kHeartPrice, ScriptedGameServer::kHeartId};
+    NetData::shareNetData()->heartOffer = HeartOffer{
+        ScriptedGameServer::kHeartCount, ScriptedGameServer::kHeartPrice, ScriptedGameServer::kHeartId};
     MenuController::shareData()->BackToRankLayer();
     host.advance(0.7f);
     bar = EnergyBarLayer::shareEnergyBarLayer(false);
