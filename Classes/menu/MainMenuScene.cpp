@@ -680,6 +680,8 @@ void MainMenuScene::onRegistResponse(engine::HttpClient* client, engine::HttpRes
     showMessage(answer->getErrorText());
     return;
   }
+  // A registered player is a guest: the login that follows says so.
+  LocalSettings::setPlatformType("visit");
   if (auto* dialog = NickInputDialog::create(UserData::shareUserData()->Sign))
     DialogController::shareData()->pushDialog(ownerScene_.get(), dialog);
 }

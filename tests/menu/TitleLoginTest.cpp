@@ -109,6 +109,8 @@ TEST_F(GuestLoginTest, ClosingTheChoiceLeavesTheStartButtonWhichRegistersAndName
   tapWidget(nick, "btn_cofirm");
   ASSERT_TRUE(stepUntil([this] { return menuIsRunning(); }));
   EXPECT_EQ(server->last<ModifyNicknameRequest>("modifyNickname").nickname(), "Ann the Bol");
+  EXPECT_EQ(server->last<LoginRequest>("login").platformname(), "visit");
+  EXPECT_EQ(server->last<LoginRequest>("login").platformid(), ScriptedGameServer::kGuestId);
   EXPECT_EQ(UserData::shareUserData()->Nickname, "Ann the Bol");
   std::vector<std::string> expected = {"doRegist", "modifyNickname"};
   expected.insert(expected.end(), chain().begin(), chain().end());
