@@ -138,6 +138,18 @@ void BaseMenuLayer::showDailyNotice(engine::Ref* sender) {
   DialogController::shareData()->pushDialog(dialog);
 }
 
+void BaseMenuLayer::goToBuyGoldLayer(engine::Ref* sender) {
+  (void)sender;
+  MenuController* menu = MenuController::shareData();
+  menu->push(menu->makeScreen(MenuController::Screen::GoldShop));
+}
+
+void BaseMenuLayer::goToBuyDiamondLayer(engine::Ref* sender) {
+  (void)sender;
+  MenuController* menu = MenuController::shareData();
+  menu->push(menu->makeScreen(MenuController::Screen::DiamondShop));
+}
+
 bool BaseMenuLayer::isSameType(BaseMenuLayer* a, BaseMenuLayer* b) {
   if (!a || !b || a->typeName.empty() || b->typeName.empty()) return false;
   return a->typeName == b->typeName;

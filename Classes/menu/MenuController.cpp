@@ -2,6 +2,7 @@
 
 #include "app/AudioPlayer.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "menu/BaseMenuLayer.h"
 #include "menu/MenuScene.h"
 
@@ -61,4 +62,19 @@ void MenuController::pushAndClean(BaseMenuLayer* layer) {
 
 void MenuController::enableAllMenuTouch() {
   for (const auto& layer : layerStack_) layer->setLayerTouchEnable(true);
+}
+
+void MenuController::setScreenMaker(Screen screen, ScreenMaker maker) {
+  makers_[static_cast<int>(screen)] = std::move(maker);
+}
+
+BaseMenuLayer* MenuController::makeScreen(Screen screen) const {
+  const ScreenMaker& maker = makers_[static_cast<int>(screen)];
+  BaseMenuLayer* layer = maker ? maker() : nullptr;
+  if (!layer) engine::log("MenuController: no layer for screen %d", static_cast<int>(screen));
+  return layer;
+}
+
+void MenuController::BackToRankLayer() {
+  if (BaseMenuLayer* home = makeScreen(Screen::Rank)) pushAndClean(home);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -23,6 +24,17 @@ class MenuController {
   void pushAndClean(BaseMenuLayer* layer);
   void enableAllMenuTouch();
 
+  // Screens that other screens lead to, built by whoever provides them (the
+  // home layer and the shop tabs), so that a screen can go there without
+  // knowing their classes.
+  enum class Screen { Rank, GoldShop, DiamondShop };
+  using ScreenMaker = std::function<BaseMenuLayer*()>;
+  void setScreenMaker(Screen screen, ScreenMaker maker);
+  // A new layer of that screen, or none (logged) when nothing provides it.
+  BaseMenuLayer* makeScreen(Screen screen) const;
+  // Back to a fresh home layer as the only layer of the stack.
+  void BackToRankLayer();
+
   // Forgets the layers without touching the scene (the director was reset).
   void clear() { layerStack_.clear(); }
 
@@ -32,4 +44,5 @@ class MenuController {
   void popCurrent();
 
   std::vector<engine::RefPtr<BaseMenuLayer>> layerStack_;
+  ScreenMaker makers_[3];
 };
