@@ -22,6 +22,7 @@ from artlib.paint import Canvas, rgba, star  # noqa: E402
 import actor_art  # noqa: E402
 import board_art  # noqa: E402
 import effect_art  # noqa: E402
+import message_art  # noqa: E402
 import scene_art  # noqa: E402
 
 
@@ -299,6 +300,7 @@ def main():
     out = Output(os.path.abspath(args.out))
     for step in (blocks, actors, bullets, effects, menus, game_scene, fonts, particle_systems):
         step(out)
+    message_art.write(out)
     if not args.skip_sounds:
         sounds(out)
     missing = check(out.root)
