@@ -4,6 +4,7 @@
 
 #include "menu/BaseListItem.h"
 #include "menu/SysMessageLayer.h"
+#include "menu/WidgetText.h"
 
 bool MessageListItem::init(BaseListItem* row) {
   if (!row || !row->getContent()) return false;
@@ -26,6 +27,10 @@ bool MessageListItem::init(BaseListItem* row) {
     // A row without all its widgets is a broken layout: refuse it whole.
     if (!*slots[i]) return false;
   }
+  WidgetText::caption(tree, "ui_message_btn", "msg_accept");
+  WidgetText::caption(tree, "ui_text_riceive", "msg_receive");
+  WidgetText::caption(tree, "ui_text_give", "msg_give");
+  WidgetText::caption(tree, "ui_sys_msg_title", "msg_system_title");
   layoutHeight_ = row->getSize().height;
   eventTitleY_ = ui_event_msg_title->getPosition().y;
   eventContentY_ = ui_event_msg_content->getPosition().y;

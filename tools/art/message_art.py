@@ -223,6 +223,8 @@ def pictures():
         ("signin_cell.png", day_cell(False)),
         ("signin_cell_on.png", day_cell(True)),
         ("signin_checked.png", checked()),
+        ("signin_grid_bg.png", list_background(620, 580)),
+        ("signin_desc_bg.png", list_background(620, 190)),
         ("wheel_pan_1.png", dial(FIRST_WHEEL)),
         ("wheel_pan_2.png", dial(SECOND_WHEEL)),
         ("wheel_pointer.png", pointer()),
