@@ -171,3 +171,18 @@ TEST_F(DailySignInLayerTest, AnEmptyCycleShowsNothingToCollect) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DailySignInLayerTest, ALongCycleStartsAtTheTopOfItsTallerContainer) {
+  fillDays(goldDays(23), 0, false);
+  openCalendar();
+  auto* viewer = dynamic_cast<engine::ui::ScrollView*>(w("gift_viewer"));
+  const float h = layer->getCell(0)->getSize().height;
+  EXPECT_FLOAT_EQ(viewer->getSize().height, 4 * h + h / 3);
+  EXPECT_FLOAT_EQ(viewer->getInnerContainerSize().height, 5 * h);
+  EXPECT_FLOAT_EQ(layer->getCell(0)->getPosition().y, 5 * h - h / 2);
+  EXPECT_FLOAT_EQ(layer->getCell(22)->getPosition().y, h / 2) << "the last row is inside the container";
+}
+
+}  // namespace

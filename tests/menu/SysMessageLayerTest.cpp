@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextLabel.h"
 #include "menu/BaseListItem.h"
+#include "menu/DailySignInLayer.h"
 #include "menu/MessageListAdapter.h"
 #include "menu/MessageListItem.h"
 #include "menu/SysMessageLayer.h"
@@ -239,6 +240,17 @@ TEST_F(SysMessageLayerTest, LeavingTheInboxSavesWhatWasSeen) {
   host.advance(1.0f);
   EXPECT_EQ(MenuController::shareData()->getLayerCount(), 1u);
   EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("MessageData.4242"), "2,0,0,0,0");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SysMessageLayerTest, TheInboxIsNotStackedDirectlyOnTheCalendar) {
+  auto* calendar = open(DailySignInLayer::create());
+  MenuController::shareData()->push(SysMessageLayer::create());
+  EXPECT_EQ(MenuController::shareData()->getCurrentLayer(), calendar) << "both carry the type BaseMenuLayer";
+  EXPECT_EQ(MenuController::shareData()->getLayerCount(), 2u);
 }
 
 }  // namespace
