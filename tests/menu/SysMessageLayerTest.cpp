@@ -248,9 +248,11 @@ namespace {
 
 TEST_F(SysMessageLayerTest, TheInboxIsNotStackedDirectlyOnTheCalendar) {
   auto* calendar = open(DailySignInLayer::create());
-  MenuController::shareData()->push(SysMessageLayer::create());
+  engine::RefPtr<SysMessageLayer> refused(SysMessageLayer::create());
+  MenuController::shareData()->push(refused.get());
   EXPECT_EQ(MenuController::shareData()->getCurrentLayer(), calendar) << "both carry the type BaseMenuLayer";
   EXPECT_EQ(MenuController::shareData()->getLayerCount(), 2u);
+  refused->cleanup();  // never shown: its buttons' listeners still hold it
 }
 
 }  // namespace
