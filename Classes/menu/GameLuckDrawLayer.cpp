@@ -8,11 +8,13 @@
 #include "app/Utils.h"
 #include "config/TextLoader.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/ui/LayoutLoader.h"
 #include "menu/ConfirmDialog.h"
 #include "menu/DialogController.h"
 #include "menu/MenuController.h"
+#include "menu/MenuScene.h"
 #include "menu/WidgetText.h"
 #include "net/HttpLuckDrawRequest.h"
 
@@ -60,6 +62,16 @@ bool GameLuckDrawLayer::init(int gold) {
   showGold();
   AudioPlayer::sharePlayer()->preloadEffect(kSpinSound);
   return true;
+}
+
+GameLuckDrawLayer* GameLuckDrawLayer::showAfterSpecialGame(int gold) {
+  engine::Scene* menu = MenuScene::scene();
+  if (!menu) return nullptr;
+  engine::Director* director = engine::Director::getInstance();
+  if (director->getRunningScene() != menu) director->replaceScene(menu);
+  GameLuckDrawLayer* wheel = create(gold);
+  if (wheel) MenuController::shareData()->push(wheel);
+  return wheel;
 }
 
 engine::ui::Widget* GameLuckDrawLayer::widget(const char* name) const {

@@ -23,6 +23,9 @@ class GameLuckDrawLayer : public BaseMenuLayer {
 
   static GameLuckDrawLayer* create(int gold) { return engine::createAndInit<GameLuckDrawLayer>(gold); }
   bool init(int gold);
+  // The end of a special game the server finished: the menu scene comes back
+  // with the wheel for the game's gold on top of its stack.
+  static GameLuckDrawLayer* showAfterSpecialGame(int gold);
   void keyBackClicked() override;
 
   void SetParam(int multiple, int goldBase, int nextCost, bool canSpin);

@@ -213,3 +213,19 @@ TEST_F(GameLuckDrawLayerTest, LeavingGoesBackHomeButNotDuringASpin) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameLuckDrawLayerTest, TheEndOfASpecialGameBringsTheMenuBackWithTheWheel) {
+  engine::Director::getInstance()->replaceScene(engine::Scene::create());  // the game scene
+  host.step();
+  GameLuckDrawLayer* shown = GameLuckDrawLayer::showAfterSpecialGame(320);
+  ASSERT_NE(shown, nullptr);
+  host.advance(0.7f);
+  EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), MenuScene::scene());
+  EXPECT_EQ(MenuController::shareData()->getCurrentLayer(), shown);
+  EXPECT_EQ(shown->goldBase, 320);
+  EXPECT_EQ(MenuController::shareData()->getLayerCount(), 2u) << "above the stack the game left";
+}
+
+}  // namespace
