@@ -44,10 +44,12 @@ class MessageScreensTest : public MenuTest {
     CIdea::getInstance()->reloadDefaultKey();
     CIdea::getInstance()->setDefaultKey();
 
-    MenuController::shareData()->setScreenMaker(MenuController::Screen::Rank,
-                                                [] { return StubMenuLayer::create("GameRankLayer"); });
-    MenuController::shareData()->setScreenMaker(MenuController::Screen::DiamondShop,
-                                                [] { return StubMenuLayer::create("DiamondLayer", true); });
+    MenuController::LayerMakers makers;
+    makers.home = [] { return StubMenuLayer::create("GameRankLayer"); };
+    makers.currencyShop = [](int tab) {
+      return StubMenuLayer::create(tab == 1 ? "DiamondLayer" : "GoldLayer", true);
+    };
+    MenuController::shareData()->setLayerMakers(std::move(makers));
     enterWithRankLayer();
   }
 
@@ -55,8 +57,7 @@ class MessageScreensTest : public MenuTest {
     MenuScene::purge();
     engine::HttpClient::destroyInstance();
     peer.reset();
-    for (auto screen : {MenuController::Screen::Rank, MenuController::Screen::DiamondShop})
-      MenuController::shareData()->setScreenMaker(screen, nullptr);
+    MenuController::shareData()->resetLayerMakers();
     DeploySettings::shareDeploySettings()->reload();
     CIdea::getInstance()->reloadDefaultKey();
     CIdea::getInstance()->setDefaultKey();
