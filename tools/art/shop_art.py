@@ -167,6 +167,16 @@ def lottery_glow(size=560):
     return c.image()
 
 
+def lottery_panel(w=680, h=1200):
+    c = Canvas(w, h)
+    c.rounded((2, 2, w - 2, h - 2), 40, fill=rgba("#1B1340"))
+    c.gradient_rect((10, 10, w - 10, h - 10), rgba("#4B2C83"), rgba("#1E2A5A"), radius=34)
+    for i, (x, y) in enumerate(((80, 140), (600, 220), (120, 980), (560, 1060), (340, 60), (640, 400))):
+        r = 5 + i % 3 * 3
+        c.polygon(star(x, y, r * 2, r * 0.7, n=4), fill=(255, 240, 180, 160))
+    return c.image()
+
+
 def write(out):
     """Writes the shop pictures into "menuscene/"."""
     m = "menuscene/"
@@ -193,6 +203,7 @@ def write(out):
         "ui_pet_frame.png": pet_frame(),
         "ui_attack_badge.png": attack_badge(),
         "ui_lottery_glow.png": lottery_glow(),
+        "ui_lottery_panel.png": lottery_panel(),
     }
     for k in (1, 2, 3):
         pictures["ui_stage%d_bg.png" % k] = stage(k)
