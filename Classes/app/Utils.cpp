@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/2d/LabelBMFont.h"
 #include "engine/2d/Node.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/armature/Armature.h"
@@ -67,6 +68,12 @@ engine::Action* Utils::getMenuButtonActiveAction(engine::Node* widget) {
       ScaleTo::create(5.0f / 12, 0.97f * sx, 1.02f * sy),
       ScaleTo::create(1.0f / 3, sx, sy),
   }));
+}
+
+std::string Utils::formatInt(int n) { return std::to_string(n); }
+
+void Utils::setNumber(engine::LabelBMFont* label, int n) {
+  if (label) label->setString(formatInt(n));
 }
 
 std::string Utils::formatNumGroup(int n) {

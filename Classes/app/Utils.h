@@ -7,6 +7,7 @@
 namespace engine {
 class Action;
 class Armature;
+class LabelBMFont;
 class Node;
 }  // namespace engine
 
@@ -44,6 +45,10 @@ class Utils {
   // A new armature of that name; with `play`, its first movement runs once.
   static engine::Armature* getArmature(const char* name, bool play);
 
+  // 1234567 → "1234567", the counters' plain digits.
+  static std::string formatInt(int n);
+  // Shows `n` in plain digits on `label`, when there is one.
+  static void setNumber(engine::LabelBMFont* label, int n);
   // 1234567 → "1,234,567".
   static std::string formatNumGroup(int n);
   // Halves round away from zero.

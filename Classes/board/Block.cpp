@@ -3,6 +3,7 @@
 #include "app/AudioPlayer.h"
 #include "board/BlockController.h"
 #include "board/BlockPan.h"
+#include "board/BoardHost.h"
 #include "board/FrazeBlock.h"
 #include "board/MudBlock.h"
 #include "config/GameParam.h"
@@ -12,7 +13,6 @@
 #include "engine/base/Log.h"
 #include "game/Bullet.h"
 #include "game/GameData.h"
-#include "game/GameScene.h"
 #include "game/Gold.h"
 #include "game/Player.h"
 
@@ -74,8 +74,7 @@ void Block::runRemoveAction(engine::FiniteTimeAction* before, engine::FiniteTime
 
 void Block::showExplosion() {
   if (GameParam::shareGameParam()->dbg_hide_block_explode) return;
-  if (BlockPan* pan = GameScene::shareGameScene()->getBlockPan())
-    pan->addEffectArmature("MyExplode", getPosition());
+  if (BlockPan* pan = BoardHost::current()->getBlockPan()) pan->addEffectArmature("MyExplode", getPosition());
 }
 
 void Block::blockRemove() {
@@ -157,8 +156,8 @@ void Block::removeDirectly(bool showEffect) {
 
 void Block::RemoveAndCreateBlock(Block* target, int order) {
   (void)order;
-  GameScene* scene = GameScene::shareGameScene();
-  BlockPan* pan = scene->getBlockPan();
+  BoardHost* host = BoardHost::current();
+  BlockPan* pan = host->getBlockPan();
   if (!pan || !target) return;
   const int col = target->getCol();
   Block* fresh = pan->createNewBlock(col, BlockController::shareData()->getColumnCount(col));
@@ -166,7 +165,7 @@ void Block::RemoveAndCreateBlock(Block* target, int order) {
   fresh->setVisible(false);
   fresh->setPositionY(kOffBoardY);
   pan->getBlockLayer()->addChild(fresh);
-  if (scene->isTutorialActive()) fresh->createMask();
+  if (host->isTutorialActive()) fresh->createMask();
 }
 
 void Block::checkAfterFall() {
@@ -175,25 +174,29 @@ void Block::checkAfterFall() {
 }
 
 void Block::CreateBullet(Block* at) {
-  GameScene* scene = GameScene::shareGameScene();
-  if (GameParam::shareGameParam()->dbg_hide_bullet || scene->isSpecialGame()) return;
-  Player* enemy = scene->getCurrentEnemy();
+  BoardHost* host = BoardHost::current();
+  if (GameParam::shareGameParam()->dbg_hide_bullet || host->isSpecialGame()) return;
+  Player* enemy = host->getCurrentEnemy();
   if (!enemy || enemy->isDead() || !at) return;
   Bullet* bullet = Bullet::create(enemy);
   if (!bullet) return;
   bullet->setPosition(at->getPosition());
-  scene->addChild(bullet);
+  engine::Node* layer = host->getEffectLayer();
+  if (!layer) return;
+  layer->addChild(bullet);
   bullet->runToTarget();
 }
 
 void Block::CreateGold(Block* at, bool ingot) {
-  GameScene* scene = GameScene::shareGameScene();
+  BoardHost* host = BoardHost::current();
   if (!at || !at->getParent()) return;
-  Gold* gold = Gold::create(scene->getGoldLabel(), ingot);
+  Gold* gold = Gold::create(host->getGoldLabel(), ingot);
   if (!gold) return;
   const engine::Vec2 world = at->getParent()->convertToWorldSpace(at->getPosition());
-  gold->setPosition(scene->convertToNodeSpace(world));
-  scene->addChild(gold);
+  engine::Node* layer = host->getEffectLayer();
+  if (!layer) return;
+  gold->setPosition(layer->convertToNodeSpace(world));
+  layer->addChild(gold);
   BlockController::shareData()->addGold(gold);
 }
 

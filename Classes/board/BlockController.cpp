@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/LocalSettings.h"
+#include "app/TutorialStage.h"
 #include "board/BlockPan.h"
+#include "board/BoardHost.h"
 #include "board/FrazeBlock.h"
 #include "board/MudBlock.h"
 #include "board/PaintBomb.h"
@@ -13,10 +14,8 @@
 #include "config/GameParam.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "game/GameScene.h"
 #include "game/Gold.h"
 #include "game/Player.h"
-#include "game/ProgressBar.h"
 
 namespace {
 
@@ -30,11 +29,6 @@ constexpr int kRepairDraws = 16;
 constexpr std::size_t kListReserve = 64;
 // The rainbow bar glides to each new accumulation value over this time.
 constexpr float kRainbowBarStepTime = 0.1f;
-
-bool isTutorialRunning() {
-  const int index = LocalSettings::getTutorialIndex();
-  return index >= 1 && index <= 11;
-}
 
 }  // namespace
 
@@ -86,9 +80,7 @@ int BlockController::randomInt(int lo, int hi) {
   return static_cast<int>(randomUnit() * static_cast<float>(hi - lo) + static_cast<float>(lo));
 }
 
-int BlockController::getRandomType() const {
-  return randomInt(0, GameScene::shareGameScene()->getColourCount());
-}
+int BlockController::getRandomType() const { return randomInt(0, BoardHost::current()->getColourCount()); }
 
 // ---- geometry ----
 
@@ -414,7 +406,7 @@ bool BlockController::isBlockCanBeLink(const Block* block) const {
 
 void BlockController::addSelectBlock(Block* block) {
   selectBlocks_.push_back(block);
-  GameScene::shareGameScene()->playEffectBlock(static_cast<int>(selectBlocks_.size()));
+  BoardHost::current()->playEffectBlock(static_cast<int>(selectBlocks_.size()));
 }
 
 void BlockController::resetSelect() {
@@ -541,7 +533,7 @@ void BlockController::beginEliminate() {
 void BlockController::endEliminate() {
   if (!eliminating_) return;
   eliminating_ = false;
-  GameScene::shareGameScene()->addScore(eliminateCount_);
+  BoardHost::current()->addScore(eliminateCount_);
 }
 
 // ---- animation state ----
@@ -550,8 +542,8 @@ void BlockController::removeAnimationState() {
   if (!animationState_) return;
   animationState_ = false;
   if (bonusAutoRun_) {
-    engine::log("GameScene::shareGameScene()->runBonusTimeAction();");
-    GameScene::shareGameScene()->runBonusTimeAction();
+    engine::log("BoardHost::current()->runBonusTimeAction();");
+    BoardHost::current()->runBonusTimeAction();
   }
 }
 
@@ -559,8 +551,8 @@ void BlockController::removeSpecialAnimationState() {
   if (!specialAnimationState_) return;
   specialAnimationState_ = false;
   if (bonusAutoRun_) {
-    engine::log("GameScene::shareGameScene()->runBonusTimeAction();");
-    GameScene::shareGameScene()->runBonusTimeAction();
+    engine::log("BoardHost::current()->runBonusTimeAction();");
+    BoardHost::current()->runBonusTimeAction();
   }
 }
 
@@ -638,7 +630,7 @@ void BlockController::resetSpecialBlockPos(const std::vector<engine::RefPtr<Bloc
 }
 
 void BlockController::ExchangeBlock(Block* special, Block* normal) {
-  BlockPan* pan = GameScene::shareGameScene()->getBlockPan();
+  BlockPan* pan = BoardHost::current()->getBlockPan();
   if (!pan || !special || !normal) return;
   engine::RefPtr<Block> keepSpecial(special), keepNormal(normal);
   const int specialCol = special->getCol(), specialRow = special->getRow();
@@ -667,8 +659,8 @@ void BlockController::ExchangeBlock(Block* special, Block* normal) {
 
 void BlockController::paintBlockByPath() {
   BlockController* controller = shareData();
-  GameScene* scene = GameScene::shareGameScene();
-  BlockPan* pan = scene->getBlockPan();
+  BoardHost* host = BoardHost::current();
+  BlockPan* pan = host->getBlockPan();
   if (!pan) return;
   const int colour = PaintPathLoader::sharePaintPathLoader()->getPaintColour();
   const std::vector<engine::RefPtr<BlockPos>> path = controller->paintPath_;
@@ -692,7 +684,8 @@ void BlockController::paintBlockByPath() {
           old->removeDirectly(false);
           old->removeFromParentAndCleanup(true);
         }))),
-        engine::CallFunc::create(scene, &GameScene::playEffectPaintPath)};
+        engine::CallFunc::create(
+            engine::Callback<>(std::function<void()>([] { BoardHost::current()->playEffectPaintPath(); })))};
     if (falling) {
       controller->addMoveBlock(fresh);
       steps.push_back(engine::CallFunc::create(fresh, &Block::checkAfterFall));
@@ -705,19 +698,18 @@ void BlockController::paintBlockByPath() {
 
 void BlockController::addAccumulationCount(int count) {
   accumulationCount_ += count;
-  if (ProgressBar* bar = GameScene::shareGameScene()->getRainbowBar())
-    bar->setValue(static_cast<double>(accumulationCount_), kRainbowBarStepTime);
+  BoardHost::current()->setRainbowProgress(static_cast<float>(accumulationCount_), kRainbowBarStepTime);
 }
 
 void BlockController::clearAccumulationCount() {
   accumulationCount_ = 0;
-  if (ProgressBar* bar = GameScene::shareGameScene()->getRainbowBar()) bar->setValue(0, 0);
+  BoardHost::current()->setRainbowProgress(0, 0);
 }
 
 void BlockController::addComboCount() {
   ++comboCount_;
   comboTimer_ = GameParam::shareGameParam()->rampage_reset_time;
-  GameScene::shareGameScene()->changeComboEffect();
+  BoardHost::current()->changeComboEffect();
 }
 
 void BlockController::clearCombo() {
@@ -730,13 +722,13 @@ void BlockController::updateCombo(float dt) {
   comboTimer_ -= dt;
   if (comboTimer_ <= 0) {
     clearCombo();
-    GameScene::shareGameScene()->changeComboEffect();
+    BoardHost::current()->changeComboEffect();
   }
 }
 
 void BlockController::addRampageModeCount() {
-  GameScene* scene = GameScene::shareGameScene();
-  if (scene->isSpecialGame()) return;
+  BoardHost* host = BoardHost::current();
+  if (host->isSpecialGame()) return;
   const GameParam& param = *GameParam::shareGameParam();
   if (!rampageMode_) {
     ++rampageCount_;
@@ -746,7 +738,7 @@ void BlockController::addRampageModeCount() {
       rampageMode_ = true;
       rampageTimeLeft_ = param.rampage_continue_time;
     }
-    if (BlockPan* pan = scene->getBlockPan()) pan->changeRampageEffect();
+    if (BlockPan* pan = host->getBlockPan()) pan->changeRampageEffect();
   } else {
     engine::log("addRampageModeCount in Rampage: %d", rampageCount_);
     rampageTimeLeft_ = std::min(rampageTimeLeft_ + param.rampage_add_time, param.rampage_continue_time);
@@ -761,13 +753,13 @@ void BlockController::clearRampageMode() {
 }
 
 void BlockController::updateRampageMode(float dt) {
-  GameScene* scene = GameScene::shareGameScene();
-  if (scene->isSpecialGame() || isAnimationState() || !isSceneIdle()) return;
+  BoardHost* host = BoardHost::current();
+  if (host->isSpecialGame() || isAnimationState() || !isSceneIdle()) return;
   const GameParam& param = *GameParam::shareGameParam();
   float timer;
   if (rampageMode_) {
-    if (!isTutorialRunning()) rampageTimeLeft_ -= dt;
-    if (BlockPan* pan = scene->getBlockPan())
+    if (!TutorialStage::isRunning()) rampageTimeLeft_ -= dt;
+    if (BlockPan* pan = host->getBlockPan())
       pan->updateRampageBar(rampageTimeLeft_, param.rampage_continue_time);
     timer = rampageTimeLeft_;
   } else {
@@ -776,7 +768,7 @@ void BlockController::updateRampageMode(float dt) {
   }
   if (timer <= 0) {
     clearRampageMode();
-    if (BlockPan* pan = scene->getBlockPan()) pan->changeRampageEffect();
+    if (BlockPan* pan = host->getBlockPan()) pan->changeRampageEffect();
   }
 }
 
@@ -785,11 +777,11 @@ void BlockController::startCrazeModeTimeOut() {
   crazeMode_ = true;
   crazeBulletPower_ = param.craze_bullet_power;
   crazeModeTime_ = param.craze_mode_time;
-  GameScene* scene = GameScene::shareGameScene();
-  scene->showCrazyModeBackground();
+  BoardHost* host = BoardHost::current();
+  host->showCrazyModeBackground();
   // A later crazy bomb does not extend the mode: rescheduling a pending call
   // keeps its due time.
-  scene->scheduleOnce(&GameScene::closeCrazeModeTimeOut, crazeModeTime_);
+  host->scheduleCrazeModeEnd(crazeModeTime_);
 }
 
 // ---- actors and gold ----
@@ -813,7 +805,7 @@ void BlockController::dropGolds() {
 
 // ---- helpers ----
 
-bool BlockController::isSceneIdle() const { return !GameScene::shareGameScene()->isPaused(); }
+bool BlockController::isSceneIdle() const { return !BoardHost::current()->isPaused(); }
 
 bool BlockController::isListed(const BlockList& list, const Block* block) {
   for (const auto& entry : list) {

@@ -5,6 +5,7 @@
 
 #include "app/Utils.h"
 #include "board/BlockController.h"
+#include "board/BoardHost.h"
 #include "board/CrazyBomb.h"
 #include "board/FrazeBlock.h"
 #include "board/HeroBlock.h"
@@ -28,7 +29,6 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "game/GameScene.h"
 #include "game/UserGameItem.h"
 
 namespace {
@@ -212,9 +212,9 @@ void BlockPan::initBlocks() {
     }
   }
   BlockController* controller = BlockController::shareData();
-  GameScene* scene = GameScene::shareGameScene();
+  BoardHost* host = BoardHost::current();
   int heroId = 0;
-  if (!scene->isSpecialGame() && !controller->getHeroes().empty()) {
+  if (!host->isSpecialGame() && !controller->getHeroes().empty()) {
     for (int i = cursor; i < kCells; ++i) {
       if (shuffle->getShuffle(i) >= BlockController::kColumns) {
         heroCell = shuffle->getShuffle(i);
@@ -438,7 +438,7 @@ void BlockPan::addRampageBar() {
   addChild(bar, 0, kRampageBarTag);
   bar->addChild(fever);
   fever->runAction(engine::MoveTo::create(0.2f, engine::Vec2(-225, 780)));
-  GameScene::shareGameScene()->showRampageModeBackground();
+  BoardHost::current()->showRampageModeBackground();
 }
 
 void BlockPan::removeRampageBar() {
@@ -446,7 +446,7 @@ void BlockPan::removeRampageBar() {
     rampageBar_->removeFromParentAndCleanup(true);
     rampageBar_ = nullptr;
   }
-  GameScene::shareGameScene()->endRampageModeBackground();
+  BoardHost::current()->endRampageModeBackground();
 }
 
 void BlockPan::updateRampageBar(float timeLeft, float total) {
@@ -486,5 +486,19 @@ void BlockPan::createNewHero() { engine::log("BlockPan: hero arrival not availab
 void BlockPan::update(float dt) {
   BlockController* controller = BlockController::shareData();
   controller->updateRampageMode(dt);
-  if (!GameScene::shareGameScene()->isGameEnded()) controller->updateCombo(dt);
+  if (!BoardHost::current()->isGameEnded()) controller->updateCombo(dt);
+}
+
+void BlockPan::rainDealtBlocks(float fromY) {
+  for (int row = 0; row < BlockController::kRows; ++row) {
+    for (int col = 0; col < BlockController::kColumns; ++col) {
+      Block* block = findBlockByPos(col, row);
+      if (!block) continue;
+      block->setVisible(true);
+      block->setPositionY(fromY);
+      block->runAction(engine::Sequence::create(
+          {engine::DelayTime::create(row * 0.05f),
+           engine::EaseSineInOut::create(engine::MoveTo::create(0.5f, block->getBlockPos()->point))}));
+    }
+  }
 }

@@ -39,6 +39,9 @@ class BlockPan : public engine::Layer {
   void initTutorialLevel();
 
   Block* findBlockByPos(int col, int row) const;
+  // Shows the dealt blocks and lets them fall from `fromY` into place, row
+  // by row.
+  void rainDealtBlocks(float fromY);
   Block* findBlockByTouch(const engine::Touch* touch) const;
 
   void CheckForHint();

@@ -1,7 +1,7 @@
 #include "board/CrazyBomb.h"
 
 #include "board/BlockController.h"
-#include "game/GameScene.h"
+#include "board/BoardHost.h"
 
 namespace {
 constexpr float kStepDelay = 0.04f;
@@ -18,7 +18,7 @@ bool CrazyBomb::customInit(int col, int row) {
 BlockList CrazyBomb::findSpecialEffectedBlocks() {
   RemoveAndCreateBlock(this, 0);
   BlockController::shareData()->startCrazeModeTimeOut();
-  GameScene::shareGameScene()->playEffect("crazy.mp3");
+  BoardHost::current()->playEffect("crazy.mp3");
   return {};
 }
 

@@ -4,10 +4,10 @@
 
 #include "board/BlockController.h"
 #include "board/BlockPan.h"
+#include "board/BoardHost.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
-#include "game/GameScene.h"
 
 FrazeBlock* FrazeBlock::create(int col, int row, int type) {
   auto* block = new FrazeBlock();
@@ -70,14 +70,14 @@ void FrazeBlock::becomeColour() {
   if (thawed_) return;
   thawed_ = true;
   engine::RefPtr<FrazeBlock> keep(this);
-  BlockPan* pan = GameScene::shareGameScene()->getBlockPan();
+  BlockPan* pan = BoardHost::current()->getBlockPan();
   BlockController* controller = BlockController::shareData();
   // Once moved or swept off the board the cell is no longer this block's.
   const bool inCell = controller->Blocks_FindBlockByTilePos(getCol(), getRow()) == this;
   Block* fresh = pan && inCell ? pan->createNewBlock(getCol(), getRow(), innerType_) : nullptr;
   if (fresh) {
     pan->getBlockLayer()->addChild(fresh);
-    if (GameScene::shareGameScene()->isTutorialActive()) fresh->createMask();
+    if (BoardHost::current()->isTutorialActive()) fresh->createMask();
   }
   controller->clearMoveBlock(this);
   removeFromParentAndCleanup(true);

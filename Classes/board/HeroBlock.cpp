@@ -5,13 +5,13 @@
 #include "app/LocalSettings.h"
 #include "board/BlockController.h"
 #include "board/BlockPan.h"
+#include "board/BoardHost.h"
 #include "config/GameParam.h"
 #include "config/PlayerInfo.h"
 #include "config/PlayerLoader.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "game/GameScene.h"
 #include "game/Player.h"
 
 namespace {
@@ -70,8 +70,8 @@ void HeroBlock::InitHeroSprite(int heroId) {
 void HeroBlock::checkAfterFall() {
   Block::checkAfterFall();
   if (getRow() != 0 || isRemoved()) return;
-  GameScene* scene = GameScene::shareGameScene();
-  BlockPan* pan = scene->getBlockPan();
+  BoardHost* host = BoardHost::current();
+  BlockPan* pan = host->getBlockPan();
   if (!pan || BlockController::shareData()->Blocks_FindBlockByTilePos(getCol(), 0) != this) return;
   if (LocalSettings::getTutorialIndex() == kHeroLesson) LocalSettings::setTutorialIndex(kHeroLesson + 1);
   Block* fresh = pan->createNewBlock(getCol(), 0);
@@ -87,15 +87,15 @@ void HeroBlock::checkAfterFall() {
   flying->InitHeroSprite(heroId_);
   flying->setPosition(getPosition());
   flying->runToHero();
-  if (engine::Node* stage = scene->getStageLayer()) {
+  if (engine::Node* stage = host->getStageLayer()) {
     stage->addChild(flying);
-  } else {
-    scene->addChild(flying);
+  } else if (engine::Node* layer = host->getEffectLayer()) {
+    layer->addChild(flying);
   }
 }
 
 void HeroBlock::runToHero() {
-  Player* hero = GameScene::shareGameScene()->getCurrentHero();
+  Player* hero = BoardHost::current()->getCurrentHero();
   if (!hero) return;
   const float time = GameParam::shareGameParam()->hero_block_run_to_hero_time;
   const engine::Vec2 start = getPosition();
@@ -118,7 +118,7 @@ void HeroBlock::runToHero() {
 }
 
 void HeroBlock::strikeHero() {
-  if (Player* hero = GameScene::shareGameScene()->getCurrentHero()) hero->SpecialAttack();
+  if (Player* hero = BoardHost::current()->getCurrentHero()) hero->SpecialAttack();
 }
 
 void HeroBlock::changeToIcon() {

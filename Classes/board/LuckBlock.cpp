@@ -4,9 +4,9 @@
 
 #include "board/BlockController.h"
 #include "board/BlockPan.h"
+#include "board/BoardHost.h"
 #include "config/GameParam.h"
 #include "engine/actions/Actions.h"
-#include "game/GameScene.h"
 
 namespace {
 
@@ -52,9 +52,9 @@ bool LuckBlock::hasCentreLeft(const BlockList& list) {
 }
 
 BlockList LuckBlock::findSpecialEffectedBlocks() {
-  GameScene* scene = GameScene::shareGameScene();
+  BoardHost* host = BoardHost::current();
   BlockController* controller = BlockController::shareData();
-  BlockPan* pan = scene->getBlockPan();
+  BlockPan* pan = host->getBlockPan();
   engine::RefPtr<LuckBlock> keep(this);
 
   BlockList list{this};
@@ -98,7 +98,7 @@ BlockList LuckBlock::findSpecialEffectedBlocks() {
     RemoveAndCreateBlock(block.get(), kWaveStep * static_cast<float>(wave));
   }
   if (pan) pan->addMask(list);
-  scene->playEffect("lucky.mp3");
+  host->playEffect("lucky.mp3");
   return list;
 }
 
@@ -111,7 +111,7 @@ void LuckBlock::RemoveAndCreateBlock(Block* target, float delay) {
 }
 
 void LuckBlock::removeMask() {
-  BlockPan* pan = GameScene::shareGameScene()->getBlockPan();
+  BlockPan* pan = BoardHost::current()->getBlockPan();
   if (!pan) return;
   if (BlockController::shareData()->getRemovedBlockCount() == 0) {
     pan->removeMask();

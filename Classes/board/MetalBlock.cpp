@@ -3,8 +3,8 @@
 #include "app/Utils.h"
 #include "board/BlockController.h"
 #include "board/BlockPan.h"
+#include "board/BoardHost.h"
 #include "engine/actions/Actions.h"
-#include "game/GameScene.h"
 #include "game/Player.h"
 
 MetalBlock* MetalBlock::create(int col, int row) {
@@ -28,8 +28,8 @@ bool MetalBlock::customInit(int col, int row) {
 void MetalBlock::checkAfterFall() {
   Block::checkAfterFall();
   if (getRow() != 0 || isRemoved()) return;
-  GameScene* scene = GameScene::shareGameScene();
-  BlockPan* pan = scene->getBlockPan();
+  BoardHost* host = BoardHost::current();
+  BlockPan* pan = host->getBlockPan();
   if (!pan || BlockController::shareData()->Blocks_FindBlockByTilePos(getCol(), 0) != this) return;
   Block* fresh = pan->createNewBlock(getCol(), 0);
   if (fresh) {
@@ -43,15 +43,15 @@ void MetalBlock::checkAfterFall() {
   if (!flying) return;
   flying->setPosition(getPosition());
   flying->attack();
-  if (engine::Node* stage = scene->getStageLayer()) {
+  if (engine::Node* stage = host->getStageLayer()) {
     stage->addChild(flying);
-  } else {
-    scene->addChild(flying);
+  } else if (engine::Node* layer = host->getEffectLayer()) {
+    layer->addChild(flying);
   }
 }
 
 void MetalBlock::attack() {
-  Player* enemy = GameScene::shareGameScene()->getCurrentEnemy();
+  Player* enemy = BoardHost::current()->getCurrentEnemy();
   if (!enemy) return;
   const engine::Vec2 start = getPosition();
   const engine::Vec2 target = enemy->getPosition();
@@ -69,6 +69,6 @@ void MetalBlock::attack() {
 }
 
 void MetalBlock::hitEnemy() {
-  Player* enemy = GameScene::shareGameScene()->getCurrentEnemy();
+  Player* enemy = BoardHost::current()->getCurrentEnemy();
   if (enemy && !enemy->isDead()) enemy->getHurt(kDamage);
 }

@@ -5,10 +5,10 @@
 
 #include "board/BlockController.h"
 #include "board/BlockPan.h"
+#include "board/BoardHost.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
-#include "game/GameScene.h"
 
 MudBlock* MudBlock::create(int col, int row, int type) {
   auto* block = new MudBlock();
@@ -49,7 +49,7 @@ void MudBlock::startMud(int colour) {
 void MudBlock::checkMudEffect(float dt) {
   (void)dt;
   BlockController* controller = BlockController::shareData();
-  BlockPan* pan = GameScene::shareGameScene()->getBlockPan();
+  BlockPan* pan = BoardHost::current()->getBlockPan();
   if (!pan || washing_ || controller->isAnimationState()) return;
   BlockList candidates = controller->Blocks_FindBlockByOneCircle(this, false);
   // A block in the chain being drawn stays: once swapped out of the grid its
@@ -111,14 +111,14 @@ void MudBlock::becomeColour(int type) {
   if (washed_) return;
   washed_ = true;
   engine::RefPtr<MudBlock> keep(this);
-  BlockPan* pan = GameScene::shareGameScene()->getBlockPan();
+  BlockPan* pan = BoardHost::current()->getBlockPan();
   BlockController* controller = BlockController::shareData();
   // Once moved or swept off the board the cell is no longer this block's.
   const bool inCell = controller->Blocks_FindBlockByTilePos(getCol(), getRow()) == this;
   Block* fresh = pan && inCell ? pan->createNewBlock(getCol(), getRow(), type) : nullptr;
   if (fresh) {
     pan->getBlockLayer()->addChild(fresh);
-    if (GameScene::shareGameScene()->isTutorialActive()) fresh->createMask();
+    if (BoardHost::current()->isTutorialActive()) fresh->createMask();
   }
   controller->clearMoveBlock(this);
   removeFromParentAndCleanup(true);
@@ -138,4 +138,16 @@ void MudBlock::blockRemove() {
   const bool running = controller->isRemovedBlock(this);
   unMud();
   if (running) finishRemoval(controller);
+}
+
+void MudBlock::stopAllMud() {
+  for (auto& block : BlockController::shareData()->findBlocksByType(kMud)) {
+    if (auto* mud = dynamic_cast<MudBlock*>(block.get())) mud->stopMud();
+  }
+}
+
+void MudBlock::resumeAllMud() {
+  for (auto& block : BlockController::shareData()->findBlocksByType(kMud)) {
+    if (auto* mud = dynamic_cast<MudBlock*>(block.get())) mud->resumeMud();
+  }
 }

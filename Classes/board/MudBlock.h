@@ -25,6 +25,9 @@ class MudBlock : public Block {
   void stopMud();
   // Restarts the spreading timer (after a pause) unless the mud has spread.
   void resumeMud();
+  // Every mud block of the board stops or resumes spreading.
+  static void stopAllMud();
+  static void resumeAllMud();
   void unMud();
   void MudBreakFinish(engine::Armature* armature, engine::MovementEventType type,
                       const std::string& movement);

@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "board/BlockController.h"
+#include "board/BoardHost.h"
 #include "config/GameParam.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Log.h"
-#include "game/GameScene.h"
 
 NormalBlock* NormalBlock::create(int col, int row, int type) {
   auto* block = new NormalBlock();
@@ -46,6 +46,6 @@ void NormalBlock::initSpecialFunc(int func) {
 
 void NormalBlock::handleSpecialFunc() {
   if (getSpecialFunc() == kTimeBonusFunc) {
-    GameScene::shareGameScene()->addTime(GameParam::shareGameParam()->getBonusTimeValue());
+    BoardHost::current()->addTime(GameParam::shareGameParam()->getBonusTimeValue());
   }
 }

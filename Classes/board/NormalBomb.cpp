@@ -2,9 +2,9 @@
 
 #include "app/AudioPlayer.h"
 #include "board/BlockController.h"
+#include "board/BoardHost.h"
 #include "config/GameParam.h"
 #include "engine/base/Log.h"
-#include "game/GameScene.h"
 
 bool NormalBomb::customInit(int col, int row) {
   Block::customInit(col, row);
@@ -14,10 +14,10 @@ bool NormalBomb::customInit(int col, int row) {
 }
 
 BlockList NormalBomb::findSpecialEffectedBlocks() {
-  GameScene* scene = GameScene::shareGameScene();
+  BoardHost* host = BoardHost::current();
   BlockController* controller = BlockController::shareData();
   const GameParam& param = *GameParam::shareGameParam();
-  scene->setScoreEffectBlock(this);
+  host->setScoreEffectBlock(this);
   setShootsBullet(true);
 
   // Every line is taken before any victim is replaced: replacements wait
@@ -41,13 +41,13 @@ BlockList NormalBomb::findSpecialEffectedBlocks() {
     for (std::size_t k = 0; k < line.size(); ++k) {
       Block* block = line[k].get();
       if (!isBlastVictim(block)) continue;
-      if (scene->isSpecialGame()) CreateGold(block, false);
+      if (host->isSpecialGame()) CreateGold(block, false);
       RemoveAndCreateBlock(block, static_cast<int>(k));
       if (param.normal_bomb_create_bullet_num <= static_cast<float>(k)) block->setShootsBullet(true);
     }
     effected.insert(effected.end(), line.begin(), line.end());
   }
-  scene->playEffect("bomb.mp3");
+  host->playEffect("bomb.mp3");
   return effected;
 }
 

@@ -1,9 +1,9 @@
 #include "board/NuclearBomb.h"
 
 #include "board/BlockController.h"
+#include "board/BoardHost.h"
 #include "config/GameParam.h"
 #include "engine/actions/Actions.h"
-#include "game/GameScene.h"
 
 bool NuclearBomb::customInit(int col, int row) {
   Block::customInit(col, row);
@@ -13,9 +13,9 @@ bool NuclearBomb::customInit(int col, int row) {
 }
 
 BlockList NuclearBomb::findSpecialEffectedBlocks() {
-  GameScene* scene = GameScene::shareGameScene();
+  BoardHost* host = BoardHost::current();
   BlockController* controller = BlockController::shareData();
-  scene->setScoreEffectBlock(this);
+  host->setScoreEffectBlock(this);
 
   BlockList rings[kRings + 1];
   rings[0].push_back(this);
@@ -29,13 +29,13 @@ BlockList NuclearBomb::findSpecialEffectedBlocks() {
   for (int r = 0; r <= kRings; ++r) {
     for (auto& block : rings[r]) {
       if (!isBlastVictim(block.get())) continue;
-      if (scene->isSpecialGame()) CreateGold(block.get(), false);
+      if (host->isSpecialGame()) CreateGold(block.get(), false);
       RemoveAndCreateBlock(block.get(), r);
       if (r == kRings) block->setShootsBullet(true);
     }
     effected.insert(effected.end(), rings[r].begin(), rings[r].end());
   }
-  scene->playEffect("nuclear.mp3");
+  host->playEffect("nuclear.mp3");
   return effected;
 }
 

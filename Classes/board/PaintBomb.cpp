@@ -2,9 +2,9 @@
 
 #include "board/BlockController.h"
 #include "board/BlockPan.h"
+#include "board/BoardHost.h"
 #include "board/PaintPathLoader.h"
 #include "engine/actions/Actions.h"
-#include "game/GameScene.h"
 
 namespace {
 constexpr int kColours = 5;
@@ -23,10 +23,10 @@ bool PaintBomb::customInit(int col, int row) {
 }
 
 BlockList PaintBomb::findSpecialEffectedBlocks() {
-  GameScene* scene = GameScene::shareGameScene();
+  BoardHost* host = BoardHost::current();
   BlockController* controller = BlockController::shareData();
-  BlockPan* pan = scene->getBlockPan();
-  scene->setScoreEffectBlock(this);
+  BlockPan* pan = host->getBlockPan();
+  host->setScoreEffectBlock(this);
   RemoveAndCreateBlock(this, 0);
   auto& path = controller->getPaintPath();
   path.push_back(BlockPos::create(getCol(), getRow()));
@@ -46,10 +46,11 @@ BlockList PaintBomb::findSpecialEffectedBlocks() {
       old->removeFromParentAndCleanup(true);
     }
   }
-  scene->runAction(
-      engine::Sequence::create({engine::DelayTime::create(kFadeTime),
-                                engine::CallFunc::create(engine::Callback<>(
-                                    std::function<void()>(&BlockController::paintBlockByPath)))}));
+  if (engine::Node* layer = host->getEffectLayer())
+    layer->runAction(
+        engine::Sequence::create({engine::DelayTime::create(kFadeTime),
+                                  engine::CallFunc::create(engine::Callback<>(
+                                      std::function<void()>(&BlockController::paintBlockByPath)))}));
   return {};
 }
 

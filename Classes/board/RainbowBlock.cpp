@@ -4,12 +4,12 @@
 
 #include "board/BlockController.h"
 #include "board/BlockPan.h"
+#include "board/BoardHost.h"
 #include "board/Shuffle.h"
 #include "config/GameParam.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "game/GameScene.h"
 #include "game/UserGameItem.h"
 
 namespace {
@@ -85,7 +85,7 @@ void RainbowBlock::getRandomColor() {
     showFrameOn(colourSprite_, frame);
     return;
   }
-  const int colours = GameScene::shareGameScene()->getColourCount();
+  const int colours = BoardHost::current()->getColourCount();
   // A broken colour count must not index past the cycle.
   if (cycleIndex_ < 0 || cycleIndex_ >= static_cast<int>(sizeof kColourCycle / sizeof kColourCycle[0]))
     cycleIndex_ = 0;
@@ -96,16 +96,16 @@ void RainbowBlock::getRandomColor() {
 }
 
 BlockList RainbowBlock::findSpecialEffectedBlocks() {
-  GameScene* scene = GameScene::shareGameScene();
+  BoardHost* host = BoardHost::current();
   BlockController* controller = BlockController::shareData();
-  BlockPan* pan = scene->getBlockPan();
-  scene->setScoreEffectBlock(this);
+  BlockPan* pan = host->getBlockPan();
+  host->setScoreEffectBlock(this);
   engine::RefPtr<RainbowBlock> keep(this);
 
   int passes = 1;
   if (twoColour_) {
     Shuffle* shuffle = Shuffle::shareShuffle();
-    shuffle->init(scene->getColourCount());
+    shuffle->init(host->getColourCount());
     colourA_ = shuffle->getShuffle(0);
     colourB_ = shuffle->getShuffle(1);
     shuffle->clear();
@@ -133,7 +133,7 @@ BlockList RainbowBlock::findSpecialEffectedBlocks() {
     if (pan) pan->addMask(list);
   }
   if (!twoColour_) unscheduleUpdate();
-  scene->playEffect("rainbow.mp3");
+  host->playEffect("rainbow.mp3");
   return {};
 }
 
@@ -142,7 +142,7 @@ void RainbowBlock::RemoveAndCreateBlock(Block* target, int order) {
   if (!target || target->isRemoved() || BlockController::shareData()->isRemovedBlock(target)) return;
   Block::RemoveAndCreateBlock(target, 0);
   const GameParam& param = *GameParam::shareGameParam();
-  BlockPan* pan = GameScene::shareGameScene()->getBlockPan();
+  BlockPan* pan = BoardHost::current()->getBlockPan();
   target->runRemoveAction(engine::Sequence::create({engine::DelayTime::create(param.rainbow_delay_time),
                                                     engine::FadeOut::create(param.rainbow_fade_time)}),
                           pan ? engine::CallFunc::create(pan, &BlockPan::removeMask) : nullptr);

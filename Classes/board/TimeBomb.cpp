@@ -1,7 +1,7 @@
 #include "board/TimeBomb.h"
 
+#include "board/BoardHost.h"
 #include "config/GameParam.h"
-#include "game/GameScene.h"
 
 namespace {
 constexpr float kStepDelay = 0.04f;
@@ -16,10 +16,10 @@ bool TimeBomb::customInit(int col, int row) {
 }
 
 BlockList TimeBomb::findSpecialEffectedBlocks() {
-  GameScene* scene = GameScene::shareGameScene();
-  scene->setScoreEffectBlock(this);
+  BoardHost* host = BoardHost::current();
+  host->setScoreEffectBlock(this);
   RemoveAndCreateBlock(this, 0);
-  scene->addTime(GameParam::shareGameParam()->getBonusTimeValue());
+  host->addTime(GameParam::shareGameParam()->getBonusTimeValue());
   return {};
 }
 

@@ -4,8 +4,13 @@
 #include <vector>
 
 #include "board/Block.h"
+#include "board/BoardHost.h"
 #include "engine/2d/Layer.h"
+#include "game/GameLayers.h"
+#include "game/GameTopBar.h"
+#include "game/ModeBackdrop.h"
 #include "game/Player.h"
+#include "game/ScorePopups.h"
 
 namespace engine {
 class Armature;
@@ -31,28 +36,30 @@ class ProgressBar;
 // time bar), plays the start show, runs the countdown, turns touches into
 // chains on the board, keeps the score and gold, pauses and resumes, and at
 // the end drives the end overlay, the continue offer, bonus time and the
-// result request. The board's rules live in BlockController and BlockPan.
-class GameScene : public engine::Layer {
+// result request. The board's rules live in BlockController and BlockPan;
+// the board reaches the game through the BoardHost side of this scene. The
+// top bar, the popups and the mode backgrounds are helpers it owns.
+class GameScene : public engine::Layer, public BoardHost {
  public:
   // Touch priority of the board: before the default handlers.
   static constexpr int kTouchPriority = -1;
   // The pause button takes its touches before the board claims them.
-  static constexpr int kPauseButtonPriority = -128;
-  static constexpr int kPauseButtonTag = 0;
-  static constexpr int kChainScoreTag = 107;
-  static constexpr int kScorePopupTag = 108;
-  static constexpr int kScorePopupSecondTag = 109;
-  static constexpr int kComboTag = 104;
-  static constexpr int kComboLabelTag = 105;
-  static constexpr int kComboLeavingTag = 106;
-  static constexpr int kRightDecorationTag = 100;
-  static constexpr int kLeftDecorationTag = 101;
+  static constexpr int kPauseButtonPriority = GameTopBar::kPauseButtonPriority;
+  static constexpr int kPauseButtonTag = GameTopBar::kPauseButtonTag;
+  static constexpr int kChainScoreTag = ScorePopups::kChainScoreTag;
+  static constexpr int kScorePopupTag = ScorePopups::kScorePopupTag;
+  static constexpr int kScorePopupSecondTag = ScorePopups::kScorePopupSecondTag;
+  static constexpr int kComboTag = ScorePopups::kComboTag;
+  static constexpr int kComboLabelTag = ScorePopups::kComboLabelTag;
+  static constexpr int kComboLeavingTag = ScorePopups::kComboLeavingTag;
+  static constexpr int kRightDecorationTag = ModeBackdrop::kRightDecorationTag;
+  static constexpr int kLeftDecorationTag = ModeBackdrop::kLeftDecorationTag;
   // On the background layer.
-  static constexpr int kRampageLayerTag = 102;
-  static constexpr int kRampageStarsTag = 103;
-  static constexpr int kCrazeLayerTag = 104;
+  static constexpr int kRampageLayerTag = ModeBackdrop::kRampageLayerTag;
+  static constexpr int kRampageStarsTag = ModeBackdrop::kRampageStarsTag;
+  static constexpr int kCrazeLayerTag = ModeBackdrop::kCrazeLayerTag;
   static constexpr int kEndOverlayZ = 100;
-  static constexpr int kBonusPictureTag = 0;
+  static constexpr int kBonusPictureTag = GameLayers::kBonusPictureTag;
   // Dialogs and the waiting indicator sit on the game's scene from this z on.
   static constexpr int kDialogZ = 1000;
   // The last seconds of the countdown tick and blink.
@@ -94,11 +101,11 @@ class GameScene : public engine::Layer {
 
   // ---- running ----
   void countTime(float dt);
-  void addTime(float seconds);
+  void addTime(float seconds) override;
   void updateThinkTimer(float dt);
   void playWarning(float dt);
   // End of a cascade of `blocks`: its score at the current combo.
-  void addScore(int blocks);
+  void addScore(int blocks) override;
   void updateScore();
   void ChangeScore(float dt);
   void setGoldTxt();
@@ -108,19 +115,19 @@ class GameScene : public engine::Layer {
   void removeScoreRealEffect();
   void addGoldEffect(Block* block);
   void addDamageNumberEffect(const std::string& text, bool big);
-  void changeComboEffect();
+  void changeComboEffect() override;
   void checkAndCreateRainbow(float dt);
 
   // ---- rampage and craze backgrounds ----
-  void showRampageModeBackground();
-  void endRampageModeBackground();
+  void showRampageModeBackground() override;
+  void endRampageModeBackground() override;
   void callFuncRemoveRampage();
-  void showCrazyModeBackground();
+  void showCrazyModeBackground() override;
   void closeCrazeModeTimeOut(float dt);
 
   // ---- bonus time ----
   void checkUpdateBonusTime();
-  void runBonusTimeAction();
+  void runBonusTimeAction() override;
   void updateBonusTime(float dt);
   void startBonusTime(float dt);
 
@@ -180,40 +187,40 @@ class GameScene : public engine::Layer {
   void playBGBonus();
   void playBGFavor();
   void playBGRampage();
-  void playEffect(const char* name);
+  void playEffect(const char* name) override;
   void playBounsTimeSound();
-  void playEffectPaintPath();
+  void playEffectPaintPath() override;
   // The link sound for a chain of `count` blocks.
-  void playEffectBlock(int count);
+  void playEffectBlock(int count) override;
 
   // ---- state ----
-  bool isSpecialGame() const { return specialGame_; }
+  bool isSpecialGame() const override { return specialGame_; }
   void setSpecialGame(bool special) { specialGame_ = special; }
-  bool isPaused() const { return paused_; }
+  bool isPaused() const override { return paused_; }
   void setPaused(bool paused) { paused_ = paused; }
   bool isRunning() const { return running_; }
-  bool isGameEnded() const { return gameEnded_; }
+  bool isGameEnded() const override { return gameEnded_; }
   void setGameEnded(bool ended) { gameEnded_ = ended; }
-  bool isTutorialActive() const { return tutorialActive_; }
+  bool isTutorialActive() const override { return tutorialActive_; }
   void setTutorialActive(bool active) { tutorialActive_ = active; }
-  int getColourCount() const { return colourCount_; }
+  int getColourCount() const override { return colourCount_; }
   void setColourCount(int count) { colourCount_ = count; }
-  Player* getCurrentEnemy() const { return currentEnemy_.get(); }
+  Player* getCurrentEnemy() const override { return currentEnemy_.get(); }
   void setCurrentEnemy(Player* enemy) { currentEnemy_ = enemy; }
-  Player* getCurrentHero() const { return currentHero_.get(); }
+  Player* getCurrentHero() const override { return currentHero_.get(); }
   void setCurrentHero(Player* hero) { currentHero_ = hero; }
-  engine::LabelBMFont* getGoldLabel() const { return goldLabel_; }
-  engine::LabelBMFont* getScoreLabel() const { return scoreLabel_; }
+  engine::LabelBMFont* getGoldLabel() const override { return topBar_.getGoldLabel(); }
+  engine::LabelBMFont* getScoreLabel() const { return topBar_.getScoreLabel(); }
   engine::LabelBMFont* getTimeLabel() const { return timeLabel_; }
-  int getShownScore() const { return shownScore_; }
-  bool isScoreRolling() const { return scoreRolling_; }
-  BlockPan* getBlockPan() const { return blockPan_; }
+  int getShownScore() const { return topBar_.getShownScore(); }
+  bool isScoreRolling() const { return topBar_.isScoreRolling(); }
+  BlockPan* getBlockPan() const override { return blockPan_; }
   engine::Node* getPlayLayer() const { return playLayer_; }
-  engine::Node* getStageLayer() const { return stageLayer_; }
+  engine::Node* getStageLayer() const override { return stageLayer_; }
   engine::Node* getBackgroundLayer() const { return backgroundLayer_; }
-  engine::Node* getTopBar() const { return topBar_; }
+  engine::Node* getTopBar() const { return topBar_.getBar(); }
   ProgressBar* getTimeBar() const { return timeBar_; }
-  ProgressBar* getRainbowBar() const { return rainbowBar_; }
+  ProgressBar* getRainbowBar() const { return topBar_.getRainbowBar(); }
   engine::LayerColor* getEndOverlay() const { return endOverlay_; }
   engine::Scene* getOwnerScene() const { return ownerScene_; }
   int getThinkCounter() const { return thinkCounter_; }
@@ -225,19 +232,23 @@ class GameScene : public engine::Layer {
   float getAddedTime() const { return addedTime_; }
   int getGameTime() const { return gameTime_; }
   long getBackgroundTime() const { return backgroundTime_; }
-  void setScoreEffectBlock(Block* block) { scoreEffectBlock_ = block; }
+  void setScoreEffectBlock(Block* block) override { scoreEffectBlock_ = block; }
   bool isTouchActive() const { return touchActive_; }
   bool isResultRequested() const { return resultRequested_; }
   bool isResultAnswered() const { return resultAnswered_; }
   // Whether a dialog or the waiting indicator covers the game's scene.
   bool isDialogShowing() const;
 
+  // ---- the rest of what the board asks of the game ----
+  engine::Node* getEffectLayer() override { return this; }
+  void setRainbowProgress(float value, float seconds) override;
+  void scheduleCrazeModeEnd(float seconds) override;
+
  private:
   static GameScene* shared_;
   static GameScene* bare_;  // the stand-in made when none was registered
 
   void setTouchOn(bool on) { setTouchEnabled(on); }
-  engine::Node* getPauseButton() const;
   void showEndOverlayPicture(float dt);
   void hideEndOverlay(float dt);
 
@@ -248,20 +259,15 @@ class GameScene : public engine::Layer {
   ProgressBar* timeBar_ = nullptr;
   float elapsed_ = -1;
   int thinkCounter_ = -1;
-  engine::Node* topBar_ = nullptr;
-  engine::LabelBMFont* scoreLabel_ = nullptr;
-  engine::LabelBMFont* goldLabel_ = nullptr;
+  GameTopBar topBar_;
+  ScorePopups popups_;
+  ModeBackdrop backdrop_;
   BlockPan* blockPan_ = nullptr;
   int gameTime_ = 0;
   bool warningOn_ = false;
-  ProgressBar* rainbowBar_ = nullptr;
   int colourCount_ = 5;
   engine::RefPtr<Player> currentEnemy_;
   engine::RefPtr<Player> currentHero_;
-  int shownScore_ = 0;
-  float scoreStep_ = 0;
-  bool scoreRolling_ = false;
-  engine::Node* rainbowIcon_ = nullptr;
   bool gameEnded_ = false;
   bool continueUsed_ = false;
   engine::Scene* ownerScene_ = nullptr;  // our parent

@@ -6,11 +6,10 @@
 
 #include "board/BlockController.h"
 #include "board/BlockPan.h"
-#include "engine/2d/SpriteFrameCache.h"
-#include "engine/textures/Texture2D.h"
 #include "game/GameData.h"
 #include "game/GameScene.h"
 #include "game/UserGameItem.h"
+#include "tests/support/ColourFrames.h"
 #include "tests/support/EngineTest.h"
 
 // A game scene with a dealt board on a running scene, touch on, blocks in
@@ -20,7 +19,7 @@ class BoardTest : public testing_support::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     srand48(20240601);
-    addColourFrames();
+    testing_support::addColourFrames();
     UserGameItem::shareUserGameItem()->clearUserGameItem();
     GameData::shareData()->init();
     GameData::shareData()->initUsedBlocks();
@@ -33,16 +32,6 @@ class BoardTest : public testing_support::EngineTest {
     host.advance(1.0f);
     controller = BlockController::shareData();
     pan = game->getBlockPan();
-  }
-
-  static void addColourFrames() {
-    auto* cache = engine::SpriteFrameCache::getInstance();
-    if (cache->hasSpriteFrame("0.png")) return;
-    auto* texture = engine::Texture2D::createWithPixels(128, 111, std::vector<uint8_t>(128 * 111 * 4, 255));
-    for (int c = 0; c < 5; ++c) {
-      cache->addSpriteFrame(engine::SpriteFrame::create(texture, engine::Rect(0, 0, 128, 111)),
-                            std::to_string(c) + ".png");
-    }
   }
 
   // Replaces the board. `rows` lists the top row (5) first; each character is

@@ -9,17 +9,16 @@
 #include "app/LocalSettings.h"
 #include "board/BlockController.h"
 #include "board/BlockPan.h"
-#include "engine/2d/SpriteFrameCache.h"
 #include "engine/audio/NullSoundEngine.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/Director.h"
 #include "engine/platform/UserDefault.h"
-#include "engine/textures/Texture2D.h"
 #include "game/GameData.h"
 #include "game/GameScene.h"
 #include "game/ProgressBar.h"
 #include "game/UserGameItem.h"
 #include "tests/config/ScratchFolder.h"
+#include "tests/support/ColourFrames.h"
 #include "tests/support/EngineTest.h"
 
 // A whole game scene started as the menu starts it, on empty stored settings
@@ -37,7 +36,7 @@ class GameTest : public testing_support::EngineTest {
     engine::SoundEngine::setInstance(std::make_unique<engine::NullSoundEngine>());
     sound = static_cast<engine::NullSoundEngine*>(engine::SoundEngine::getInstance());
     AudioPlayer::sharePlayer()->init();
-    addColourFrames();
+    testing_support::addColourFrames();
     UserGameItem::shareUserGameItem()->clearUserGameItem();
     GameData::shareData()->init();
     GameData::shareData()->setWeekScore(0);
@@ -49,16 +48,6 @@ class GameTest : public testing_support::EngineTest {
     engine::SoundEngine::setInstance(nullptr);
     scratch.reset();
     engine::UserDefault::destroyInstance();
-  }
-
-  static void addColourFrames() {
-    auto* cache = engine::SpriteFrameCache::getInstance();
-    if (cache->hasSpriteFrame("0.png")) return;
-    auto* texture = engine::Texture2D::createWithPixels(128, 111, std::vector<uint8_t>(128 * 111 * 4, 255));
-    for (int c = 0; c < 5; ++c) {
-      cache->addSpriteFrame(engine::SpriteFrame::create(texture, engine::Rect(0, 0, 128, 111)),
-                            std::to_string(c) + ".png");
-    }
   }
 
   // The menu's start: a new game scene replaces the running one.
