@@ -13,6 +13,7 @@
 #include "shop/LotteryPetDialogLayer.h"
 #include "shop/PetEquipDialogLayer.h"
 #include "shop/PetInfoDialogLayer.h"
+#include "shop/PetShopEntry.h"
 #include "shop/PetShopLayer.h"
 
 namespace {
@@ -505,6 +506,37 @@ TEST_F(PetShopTest, DuringThePetLessonsOnlyTheLessonsButtonReacts) {
   press(inDialog(later, "ui_use_pet"));
   ASSERT_TRUE(settle());
   EXPECT_EQ(LocalSettings::getTutorialIndex(), 17);
+}
+
+TEST_F(PetShopTest, TheWayInAsksForThePetPageFirst) {
+  AtkPageResponse refused;
+  refused.set_error("Pets are asleep");
+  answer("atkPage", refused);
+  PetShopEntry::open();
+  ASSERT_TRUE(settle());
+  ASSERT_NE(currentConfirm(), nullptr);
+  EXPECT_EQ(currentConfirm()->getMessage(), "Pets are asleep");
+  EXPECT_EQ(MenuController::shareData()->getLayerCount(), 1u);
+  DialogController::shareData()->removeDialog();
+
+  AtkPageResponse page;
+  page.set_lotteryonce(250), page.set_lotteryoncetype(1), page.set_lotteryten(2000),
+      page.set_lotterytentype(0);
+  page.mutable_equiptlist()->set_indexunlock(3);
+  page.mutable_equiptlist()->set_equipt1(5);
+  *page.add_petlist() = ownedPet(5, 4, "Ember", 6);
+  answer("atkPage", page);
+  PetShopEntry::open();
+  ASSERT_TRUE(settle());
+  arrive();
+  auto* shop = dynamic_cast<PetShopLayer*>(MenuController::shareData()->getCurrentLayer());
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(label(shop->widget("ui_lottery_num")), "250");
+  EXPECT_TRUE(shop->widget("ui_diamond_icon")->isVisible());
+  EXPECT_TRUE(shop->widget("ui_stage3_bg")->isVisible());
+  EXPECT_TRUE(portraitIn(shop, 1));
+  ASSERT_EQ(petList(shop)->getChildrenCount(), 1u);
+  EXPECT_EQ(label(card(shop, 5)->findByName("ui_yellow_number")), "4");
 }
 
 }  // namespace
