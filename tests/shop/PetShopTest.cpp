@@ -162,6 +162,7 @@ TEST_F(PetShopTest, SlotsFollowTheUnlockedCount) {
       EXPECT_EQ(shop->widget(stage)->isVisible(), std::string(stage) == c.stage) << c.unlocked << stage;
     EXPECT_EQ(shop->widget("ui_equip_second_pet_btn")->isTouchEnabled(), c.second) << c.unlocked;
     EXPECT_EQ(shop->widget("ui_equip_third_pet")->isTouchEnabled(), c.third) << c.unlocked;
+    shop->cleanup();  // never shown: lets its buttons' listeners go
   }
 }
 
@@ -424,6 +425,7 @@ TEST_F(PetShopTest, EquipDialogOffersTheSlotsThePlayerHas) {
       EXPECT_EQ(place->getParent()->getChildByTag(PetEquipDialogLayer::kPortraitTag + i) != nullptr,
                 i < c.equipped);
     }
+    dialog->cleanup();  // never shown: lets its buttons' listeners go
   }
 }
 
