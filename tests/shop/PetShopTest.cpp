@@ -278,6 +278,29 @@ TEST_F(PetShopTest, DrawErrorsAndEmptyDrawsShowNothingMore) {
   }
 }
 
+TEST_F(PetShopTest, BackKeyWaitsForTheDrawThenClosesAndRefreshes) {
+  GoldLotteryResponse drawn;
+  drawn.set_petid(3);
+  *drawn.add_petlist() = ownedPet(3, 1, "Pebble", 4);
+  answer("onceLottery", drawn);
+  PetShopLayer* shop = open();
+  press(shop->widget("ui_lottery_btn"));
+  auto* dialog = dynamic_cast<LotteryPetDialogLayer*>(currentDialog());
+  ASSERT_NE(dialog, nullptr);
+  arrive();
+  host.pressBack();  // the draw is still to be asked for: the answer must take the indicator away
+  host.step();
+  EXPECT_EQ(currentDialog(), dialog);
+  host.advance(1.5f);
+  ASSERT_TRUE(settle());
+  host.advance(0.6f);
+  host.pressBack();
+  arrive();
+  EXPECT_EQ(currentDialog(), nullptr);
+  ASSERT_EQ(petList(shop)->getChildrenCount(), 1u);
+  EXPECT_EQ(label(card(shop, 3)->findByName("ui_pet_name")), "Pebble");
+}
+
 TEST_F(PetShopTest, TenDrawsRevealEachCardAndCollectEachKindOnce) {
   const std::vector<int> ids = {3, 5, 3, 1, 3, 5, 7, 3, 1, 3};
   DiamondLotteryResponse drawn;
