@@ -1,6 +1,7 @@
 // One whole headless game (the default game time, a bot drawing the board's
-// first chain every 2 s through real touches): wall time, frames, the game
-// logic's time per frame (mean and p99), and the heap allocations of frames
+// longest chain every 2 s through real touches, heroes and enemies fighting
+// beside the board): wall time, frames, the game logic's time per frame once
+// the game runs (mean, p99, max), and the heap allocations of frames
 // in which nothing but the clock moves. The engine's clipping node (the
 // board's mask) allocates its stencil callback once per drawn frame; that one
 // allocation is the engine's, not the game's.
@@ -80,6 +81,7 @@ class Game {
     }
     UserGameItem::shareUserGameItem()->clearUserGameItem();
     GameData::shareData()->init();
+    DemoBot::lineUpDemoFight();
     srand48(42);
     director->replaceScene(GameScene::scene(false));
     host.step();
@@ -107,7 +109,7 @@ double percentile(std::vector<double> values, double p) {
 }
 
 void BM_WholeGame(benchmark::State& state) {
-  double wall = 0, framesTotal = 0, score = 0;
+  double wall = 0, framesTotal = 0, score = 0, defeated = 0;
   std::vector<double> frameMicros;
   std::vector<double> idleAllocations;
   for (auto _ : state) {
@@ -115,6 +117,7 @@ void BM_WholeGame(benchmark::State& state) {
     auto game = std::make_unique<Game>();
     DemoBot bot(game->host, kMoveInterval);
     BlockController* controller = BlockController::shareData();
+    bool running = false;
     bot.setFrameStep([&] {
       // Idle: no touch this frame, the board still, nothing rolling.
       GameScene* scene = GameScene::shareGameScene();
@@ -123,8 +126,13 @@ void BM_WholeGame(benchmark::State& state) {
       const long allocationsBefore = gAllocations.load();
       const auto start = std::chrono::steady_clock::now();
       game->host.step();
-      frameMicros.push_back(
-          std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+      // Loading is over once the start show has handed the game over.
+      running = running || scene->isRunning();
+      if (running) {
+        const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        frameMicros.push_back(us);
+        if (us > 500) fprintf(stderr, "slow frame %zu: %.0f us elapsed %.0f ended %d bonus %d rampage %d result %d\n", frameMicros.size(), us, scene->getElapsed(), scene->isGameEnded(), controller->isBonusAutoRun(), controller->isRampageMode(), scene->isResultRequested());
+      }
       const long allocations = gAllocations.load() - allocationsBefore;
       if (idle && !controller->isAnimationState())
         idleAllocations.push_back(static_cast<double>(allocations));
@@ -135,6 +143,7 @@ void BM_WholeGame(benchmark::State& state) {
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     framesTotal += static_cast<double>(result.frames);
     score = result.score;
+    defeated = result.defeated;
     if (!result.finished) state.SkipWithError("the game did not reach its result");
     state.PauseTiming();
     game.reset();
@@ -156,6 +165,7 @@ void BM_WholeGame(benchmark::State& state) {
   state.counters["idle_allocs_median"] = percentile(idleAllocations, 0.5);
   state.counters["idle_allocs_max"] = percentile(idleAllocations, 1.0);
   state.counters["score"] = score;
+  state.counters["defeated"] = defeated;
 }
 BENCHMARK(BM_WholeGame)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -1,12 +1,16 @@
 #include "game/DemoBot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/BlockController.h"
 #include "board/BlockPan.h"
+#include "config/PlayerInfo.h"
+#include "config/PlayerLoader.h"
 #include "engine/host/HeadlessHost.h"
 #include "game/GameData.h"
 #include "game/GameScene.h"
+#include "game/Player.h"
 
 DemoBot::DemoBot(engine::HeadlessHost& host, float moveInterval)
     : host_(host), intervalFrames_(static_cast<int>(std::lround(moveInterval / host.getFrameInterval()))) {
@@ -22,6 +26,44 @@ void DemoBot::step(int frames) {
     }
   }
   frames_ += frames;
+}
+
+namespace {
+constexpr int kDemoHeroes[] = {4, 5, 6};
+constexpr int kDemoEnemies[] = {7, 8, 9, 10, 11, 12, 1};
+constexpr int kDemoLifeShare = 10;
+constexpr int kDemoEnemyScore = 500;
+
+PlayerInfo* demoFighter(int id, bool enemy) {
+  const PlayerInfo* actor = PlayerLoader::sharePlayerLoader()->getActorById(id);
+  if (!actor) return nullptr;
+  PlayerInfo* info = PlayerInfo::create();
+  info->id = id;
+  GameData::setPetClientData(info, enemy);
+  info->name = actor->armatureName;
+  info->attackPower = actor->attackPower;
+  info->maxLife = enemy ? actor->maxLife / kDemoLifeShare : actor->maxLife;
+  info->ability = actor->ability;
+  info->ultraAbility = actor->ultraAbility;
+  info->ultraAbilityParam = actor->ultraAbilityParam;
+  info->score = enemy ? kDemoEnemyScore : 0;
+  return info;
+}
+}  // namespace
+
+void DemoBot::lineUpDemoFight() {
+  GameData* data = GameData::shareData();
+  data->getMyPets().clear();
+  data->getEnemyPets().clear();
+  for (int id : kDemoHeroes) {
+    if (PlayerInfo* info = demoFighter(id, false)) data->getMyPets().push_back(info);
+  }
+  for (int id : kDemoEnemies) {
+    if (PlayerInfo* info = demoFighter(id, true)) {
+      data->getEnemyPets().push_back(info);
+      info->enemyIndex = static_cast<int>(data->getEnemyPets().size());
+    }
+  }
 }
 
 bool DemoBot::canMove() const {
@@ -115,8 +157,32 @@ void DemoBot::tick() {
   GameScene* scene = GameScene::shareGameScene();
   // The pause dialog's "resume", as a player would answer it.
   if (scene->isPaused() && !scene->isDialogShowing()) scene->resumeSence(nullptr);
-  if (canMove() && drawChain()) return;
+  if (canMove()) {
+    if (drawChain()) {
+      endDeadStretch();
+      return;
+    }
+    noteDeadBoard();
+  }
+  if (scene->isGameEnded()) endDeadStretch();
   step();
+}
+
+void DemoBot::noteDeadBoard() {
+  Player* enemy = GameScene::shareGameScene()->getCurrentEnemy();
+  if (!enemy || enemy->isDead()) {
+    endDeadStretch();
+    return;
+  }
+  if (deadSince_ >= 0) return;
+  deadSince_ = frames_;
+  ++deadBoards_;
+}
+
+void DemoBot::endDeadStretch() {
+  if (deadSince_ < 0) return;
+  longestDeadFrames_ = std::max(longestDeadFrames_, frames_ - deadSince_);
+  deadSince_ = -1;
 }
 
 DemoBot::Result DemoBot::playWholeGame(long maxFrames) {
@@ -127,5 +193,8 @@ DemoBot::Result DemoBot::playWholeGame(long maxFrames) {
   result.gold = GameData::shareData()->getGold();
   result.chains = chains_;
   result.frames = frames_;
+  result.defeated = GameData::shareData()->getDefeatEnemyID();
+  result.deadBoards = deadBoards_;
+  result.longestDeadFrames = longestDeadFrames_;
   return result;
 }

@@ -20,9 +20,19 @@ class DemoBot {
     int chains = 0;
     long frames = 0;        // frames stepped until the result was requested
     bool finished = false;  // the game reached its result request
+    int defeated = 0;       // enemies defeated
+    // Boards the bot found without any chain while an enemy stood, and the
+    // longest such wait in frames (until a chain could be drawn again).
+    int deadBoards = 0;
+    long longestDeadFrames = 0;
   };
 
   DemoBot(engine::HeadlessHost& host, float moveInterval);
+
+  // What a new-game reply would leave in the game data, without a server:
+  // three heroes and seven enemies of the actor table, the enemies with a
+  // tenth of their table life so that a bot game defeats a few of them.
+  static void lineUpDemoFight();
 
   // At least one frame: a chain when one is due, else a plain frame.
   void tick();
@@ -39,6 +49,8 @@ class DemoBot {
   void setFrameStep(std::function<void()> stepFrame) { stepFrame_ = std::move(stepFrame); }
 
   int getChains() const { return chains_; }
+  int getDeadBoards() const { return deadBoards_; }
+  long getLongestDeadFrames() const { return longestDeadFrames_; }
   long getFrames() const { return frames_; }
   // Tiles (column, row) of the chain drawn last.
   const std::vector<std::pair<int, int>>& getLastChain() const { return lastChain_; }
@@ -52,6 +64,9 @@ class DemoBot {
   // the work; empty when no path of three exists.
   Tiles findLongestChain() const;
   void extend(Tiles& path, std::vector<bool>& used, Tiles& best, int& budget) const;
+  // A board without a chain: a wait starts while an enemy stands to repair it.
+  void noteDeadBoard();
+  void endDeadStretch();
 
   engine::HeadlessHost& host_;
   std::function<void()> stepFrame_;
@@ -59,5 +74,8 @@ class DemoBot {
   long frames_ = 0;
   long lastMoveFrame_ = 0;
   int chains_ = 0;
+  int deadBoards_ = 0;
+  long deadSince_ = -1;
+  long longestDeadFrames_ = 0;
   std::vector<std::pair<int, int>> lastChain_;
 };

@@ -3,6 +3,7 @@
 #include "account/UserData.h"
 #include "game/GameData.h"
 #include "game/UserGameItem.h"
+#include "net/HttpRequestSupport.h"
 
 namespace {
 
@@ -47,10 +48,7 @@ void HttpGameResultRequest::onHttpResponse(engine::HttpClient* client, engine::H
 }
 
 bool HttpGameResultRequest::applyAnswer(const GameResultResponse& answer) {
-  if (!answer.error().empty()) {
-    setErrorText(answer.error());
-    return false;
-  }
+  if (HttpRequestSupport::takeError(this, answer)) return false;
   GameData* data = GameData::shareData();
   data->setBaseScore(answer.addbasescore());
   data->levelBonus = answer.addlevelscore();

@@ -44,7 +44,7 @@ void HttpLoginRequest::onHttpResponse(engine::HttpClient* client, engine::HttpRe
   // taking it as a login would switch to a session key the server never made.
   if (!answer.has_serverkey()) {
     engine::log("login: the answer carries no server key; not logged in");
-    setErrorText(TextLoader::shareTextLoader()->getString("connect_error"));
+    setErrorText(TransportTexts::connectionFailure());
     return;
   }
   readLoginContent(answer);

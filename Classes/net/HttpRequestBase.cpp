@@ -9,6 +9,7 @@
 #include "engine/platform/FileUtils.h"
 #include "net/DeploySettings.h"
 #include "net/MessageEnvelope.h"
+#include "net/TransportTexts.h"
 
 void HttpRequestBase::onHttpRequest(engine::Ref*, HttpHandler) {}
 
@@ -90,7 +91,7 @@ bool HttpRequestBase::readHttpResponse(google::protobuf::MessageLite* message,
   if (!response->isSucceed()) {
     engine::log("response failed");
     engine::log("error buffer: %s", response->getErrorBuffer().c_str());
-    errorText_ = TextLoader::shareTextLoader()->getString("connect_error");
+    errorText_ = TransportTexts::connectionFailure();
     return false;
   }
   const std::vector<char>& body = response->getResponseData();

@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "net/HttpRequestBase.h"
+#include "net/TransportTexts.h"
 
 class Equip;
 class UserInfo;
@@ -20,12 +21,13 @@ class HttpRequestSupport {
   static int64_t userId();
   static std::string platformId();
 
-  // When the answer carries an error, copies it into the request's error text,
-  // logs it and returns true.
+  // When the answer carries an error (even an empty one), copies it into the
+  // request's error text, logs it and returns true. An empty error becomes a
+  // general text, since callers take an empty error text for success.
   template <class Answer>
   static bool takeError(HttpRequestBase* request, const Answer& answer) {
     if (!answer.has_error()) return false;
-    request->setErrorText(answer.error());
+    request->setErrorText(answer.error().empty() ? TransportTexts::unexplainedServerError() : answer.error());
     engine::log("server error: %s", answer.error().c_str());
     return true;
   }

@@ -46,6 +46,7 @@ int runDemoGame(const HostOptions& options, engine::HeadlessHost& host, const De
     step();
   UserGameItem::shareUserGameItem()->clearUserGameItem();
   GameData::shareData()->init();
+  DemoBot::lineUpDemoFight();
   engine::Director::getInstance()->replaceScene(GameScene::scene(false));
   step();
 
@@ -65,6 +66,7 @@ int runDemoGame(const HostOptions& options, engine::HeadlessHost& host, const De
   // The reply replaces the game's values with the server's; report the game's own.
   const int score = GameData::shareData()->getBaseScore();
   const int gold = GameData::shareData()->getGold();
+  const int defeated = GameData::shareData()->getDefeatEnemyID();
   // The answer (or the failure to reach the server) arrives on the network
   // thread's time, not the frames'.
   for (int wait = 0; finished && wait < kAnswerWaits && !GameScene::shareGameScene()->isResultAnswered();
@@ -72,9 +74,13 @@ int runDemoGame(const HostOptions& options, engine::HeadlessHost& host, const De
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     step();
   }
-  std::printf("demo: seed %ld, score %d, gold %d, chains %d, frames %ld, %s%s\n", options.seed, score, gold,
-              bot.getChains(), bot.getFrames(), finished ? "finished" : "unfinished",
-              GameScene::shareGameScene()->isResultAnswered() ? ", result answered" : "");
+  std::printf(
+      "demo: seed %ld, score %d, gold %d, chains %d, enemies defeated %d, dead boards %d (longest %.2f s), "
+      "frames %ld, %s%s\n",
+      options.seed, score, gold, bot.getChains(), defeated, bot.getDeadBoards(),
+      static_cast<double>(bot.getLongestDeadFrames()) * host.getFrameInterval(), bot.getFrames(),
+      finished ? "finished" : "unfinished",
+      GameScene::shareGameScene()->isResultAnswered() ? ", result answered" : "");
   return finished ? 0 : 1;
 }
 

@@ -1,8 +1,8 @@
 #include "engine/armature/ArmatureData.h"
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
-#include <set>
 
 #include "engine/base/Log.h"
 
@@ -83,33 +83,50 @@ class DescriptionReader {
   }
 
  private:
-  // Parents first; a bone naming an unknown parent (or a cycle) hangs on the root.
+  // Parents first, otherwise in file order. A second bone of a name already
+  // seen is dropped; a bone naming an unknown parent, itself or a parent cycle
+  // hangs on the root. Each bone is visited a bounded number of times, so no
+  // description can keep this from ending.
   void orderBones(std::vector<ArmatureBoneData>& bones, const std::string& where,
                   std::vector<ArmatureBoneData>& out) const {
-    std::set<std::string> names, placed;
-    for (const auto& b : bones) names.insert(b.name);
-    for (auto& b : bones)
-      if (!b.parent.empty() && (!names.count(b.parent) || b.parent == b.name)) {
+    std::vector<ArmatureBoneData> unique;
+    std::map<std::string, std::size_t> index;
+    for (auto& b : bones) {
+      if (index.count(b.name)) {
+        complain(where, "bone \"" + b.name + "\" appears more than once; the later one is dropped");
+        continue;
+      }
+      index.emplace(b.name, unique.size());
+      unique.push_back(std::move(b));
+    }
+    for (auto& b : unique)
+      if (!b.parent.empty() && (!index.count(b.parent) || b.parent == b.name)) {
         complain(where, "bone \"" + b.name + "\" names an unknown parent \"" + b.parent + "\"");
         b.parent.clear();
       }
-    while (out.size() < bones.size()) {
-      bool progress = false;
-      for (const auto& b : bones)
-        if (!placed.count(b.name) && (b.parent.empty() || placed.count(b.parent))) {
-          out.push_back(b);
-          placed.insert(b.name);
-          progress = true;
+    enum class State { Waiting, OnPath, Placed };
+    std::vector<State> state(unique.size(), State::Waiting);
+    std::vector<std::size_t> path;
+    for (std::size_t first = 0; first < unique.size(); ++first) {
+      // Walk up from this bone until a placed bone or the root, then place the
+      // walked chain from the top down.
+      for (std::size_t at = first; state[at] == State::Waiting;) {
+        state[at] = State::OnPath;
+        path.push_back(at);
+        if (unique[at].parent.empty()) break;
+        const std::size_t parent = index.at(unique[at].parent);
+        if (state[parent] == State::OnPath) {
+          complain(where, "bone \"" + unique[at].name + "\" is part of a parent cycle");
+          unique[at].parent.clear();
+          break;
         }
-      if (!progress) {
-        for (auto b : bones)
-          if (!placed.count(b.name)) {
-            complain(where, "bone \"" + b.name + "\" is part of a parent cycle");
-            b.parent.clear();
-            out.push_back(b);
-            placed.insert(b.name);
-          }
+        at = parent;
       }
+      for (auto it = path.rbegin(); it != path.rend(); ++it) {
+        state[*it] = State::Placed;
+        out.push_back(unique[*it]);
+      }
+      path.clear();
     }
   }
 

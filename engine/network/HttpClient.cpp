@@ -4,7 +4,7 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/network/CurlTransport.h"
+#include "engine/network/CurlMulti.h"
 
 namespace engine {
 
@@ -23,6 +23,7 @@ void HttpClient::destroyInstance() { slot().reset(); }
 
 HttpClient::HttpClient() {
   curl_global_init(CURL_GLOBAL_DEFAULT);
+  multi_ = std::make_unique<CurlMulti>();
   worker_ = std::thread([this] { workerLoop(); });
   // Answers reach their handlers inside the frame loop, on the main thread.
   frameHookId_ = Director::getInstance()->addPostUpdateHook([this] { dispatchResponses(); });
@@ -35,7 +36,9 @@ HttpClient::~HttpClient() {
     stopping_ = true;  // also aborts the transfer under way
   }
   jobsReady_.notify_all();
+  multi_->wakeup();
   if (worker_.joinable()) worker_.join();
+  multi_.reset();  // abandons the transfers under way
   if (!inFlight_.empty()) log("HttpClient: dropping %zu unanswered requests", inFlight_.size());
   inFlight_.clear();
   curl_global_cleanup();
@@ -81,49 +84,67 @@ void HttpClient::send(HttpRequest* request) {
   spec.connectTimeoutMs = connectTimeoutSeconds_ * 1000L;
   spec.caFile = caFile_;
   spec.totalTimeoutMs = totalTimeoutSeconds_ * 1000L;
+  spec.maxBodyBytes = maxResponseBytes_;
 
-  inFlight_.push_back(InFlight{spec.id, request});
+  inFlight_.emplace(spec.id, RefPtr<HttpRequest>(request));
+  if (spec.url.empty()) {
+    // Nothing to connect to: fail it without the network, answered like any other.
+    HttpTransferResult result;
+    result.id = spec.id;
+    result.error = "no URL";
+    std::lock_guard<std::mutex> lock(resultsMutex_);
+    results_.push_back(std::move(result));
+    resultsReady_.store(true, std::memory_order_release);
+    return;
+  }
   {
     std::lock_guard<std::mutex> lock(jobsMutex_);
     jobs_.push_back(std::move(spec));
   }
   jobsReady_.notify_one();
+  multi_->wakeup();
 }
 
-// The worker only moves plain data between the queues: it never touches a
-// Ref (their counts are not atomic) and never logs (the sink is the main thread's).
+void HttpClient::setMaxResponseSize(size_t bytes) {
+  if (bytes == 0) {
+    log("HttpClient: refused an answer limit of 0 bytes; keeping %zu", maxResponseBytes_);
+    return;
+  }
+  maxResponseBytes_ = bytes;
+}
+
+// The worker only moves plain data between the queues and the multi handle:
+// it never touches a Ref (their counts are not atomic) and never logs (the
+// sink is the main thread's).
 void HttpClient::workerLoop() {
-  CurlTransport transport(stopping_);
   for (;;) {
-    HttpTransferSpec spec;
+    std::deque<HttpTransferSpec> fresh;
     {
       std::unique_lock<std::mutex> lock(jobsMutex_);
-      jobsReady_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      // Idle: sleep until there is work. Busy: pick up new work between polls.
+      if (multi_->running() == 0) jobsReady_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
       if (stopping_) return;
-      spec = std::move(jobs_.front());
-      jobs_.pop_front();
+      fresh.swap(jobs_);
     }
-    HttpTransferResult result = transport.perform(spec);
+    for (auto& spec : fresh) multi_->add(std::move(spec));
+    std::vector<HttpTransferResult> finished = multi_->run(kPollMilliseconds);
     if (stopping_) return;
-    {
-      std::lock_guard<std::mutex> lock(resultsMutex_);
-      results_.push_back(std::move(result));
-      resultsReady_.store(true, std::memory_order_release);
-    }
+    if (finished.empty()) continue;
+    std::lock_guard<std::mutex> lock(resultsMutex_);
+    for (auto& result : finished) results_.push_back(std::move(result));
+    resultsReady_.store(true, std::memory_order_release);
   }
 }
 
 RefPtr<HttpRequest> HttpClient::takeInFlight(unsigned long id) {
-  // One worker taking jobs first in first out: the answer is nearly always the front.
-  for (auto it = inFlight_.begin(); it != inFlight_.end(); ++it) {
-    if (it->id == id) {
-      RefPtr<HttpRequest> request = std::move(it->request);
-      inFlight_.erase(it);
-      return request;
-    }
+  auto it = inFlight_.find(id);
+  if (it == inFlight_.end()) {
+    log("HttpClient: answer %lu has no request", id);
+    return {};
   }
-  log("HttpClient: answer %lu has no request", id);
-  return {};
+  RefPtr<HttpRequest> request = std::move(it->second);
+  inFlight_.erase(it);
+  return request;
 }
 
 void HttpClient::dispatchResponses() {

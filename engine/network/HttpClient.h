@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -15,10 +16,15 @@
 
 namespace engine {
 
-// Asynchronous HTTP: send() queues a request, one worker thread runs the
-// transfers in order on libcurl, and the answers wait until the main thread
-// calls dispatchResponses() (once per frame), where the handlers run. A
-// request and its callback target stay retained until its answer was handled.
+class CurlMulti;
+
+// Asynchronous HTTP: send() queues a request, one worker thread runs all
+// transfers side by side on libcurl's multi interface (a server that never
+// answers holds up only its own requests, until their time-out), and the
+// answers wait until the main thread calls dispatchResponses() (once per
+// frame, from the director), where the handlers run. Answers come in the
+// order their transfers ended. A request and its callback target stay
+// retained until its answer was handled.
 class HttpClient {
  public:
   static HttpClient* getInstance();
@@ -45,8 +51,13 @@ class HttpClient {
   int getTimeoutForConnect() const { return connectTimeoutSeconds_; }
   int getTimeoutForRead() const { return totalTimeoutSeconds_; }
 
+  // Answers longer than this fail their transfer ("answer larger than ...");
+  // 4 MiB unless set. Applies to requests sent afterwards; 0 is refused.
+  void setMaxResponseSize(size_t bytes);
+  size_t getMaxResponseSize() const { return maxResponseBytes_; }
+
   // Main thread: runs the handlers of the answers that arrived, in the order
-  // the requests were sent. Costs one atomic load when nothing arrived.
+  // they arrived. Costs one atomic load when nothing arrived.
   // Handlers may send new requests; their answers come in a later call.
   void dispatchResponses();
 
@@ -54,11 +65,6 @@ class HttpClient {
   size_t pendingCount() const { return inFlight_.size(); }
 
  private:
-  struct InFlight {
-    unsigned long id;
-    RefPtr<HttpRequest> request;
-  };
-
   HttpClient();
   void workerLoop();
   RefPtr<HttpRequest> takeInFlight(unsigned long id);
@@ -67,12 +73,16 @@ class HttpClient {
   int frameHookId_ = 0;
   std::string caFile_;
 
+  // How long the worker waits at most between looks at its queue; new work
+  // and shutdown wake it at once.
+  static constexpr int kPollMilliseconds = 1000;
   int connectTimeoutSeconds_ = 10;
   int totalTimeoutSeconds_ = 30;
+  size_t maxResponseBytes_ = 4 * 1024 * 1024;
   unsigned long nextId_ = 1;
 
-  // Main thread only: the requests in flight, in sending order.
-  std::deque<InFlight> inFlight_;
+  // Main thread only: the requests in flight by transfer id.
+  std::map<unsigned long, RefPtr<HttpRequest>> inFlight_;
   std::vector<HttpTransferResult> handling_;
   bool dispatching_ = false;
 
@@ -85,6 +95,7 @@ class HttpClient {
   std::vector<HttpTransferResult> results_;
   std::atomic<bool> resultsReady_{false};
 
+  std::unique_ptr<CurlMulti> multi_;  // worker only, but wakeup()
   std::thread worker_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ struct HttpTransferSpec {
   std::vector<char> body;
   long connectTimeoutMs = 0;
   long totalTimeoutMs = 0;
-  std::string caFile;  // empty: the system's trusted authorities
+  std::string caFile;                     // empty: the system's trusted authorities
+  size_t maxBodyBytes = 4 * 1024 * 1024;  // a longer answer fails the transfer
 };
 
 struct HttpTransferResult {

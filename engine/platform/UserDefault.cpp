@@ -32,8 +32,17 @@ void UserDefault::load() {
   std::error_code ec;
   if (!fs::exists(filePath_, ec)) return;  // first run: nothing stored yet
   std::string text = FileUtils::getInstance()->getStringFromFile(filePath_);
-  json parsed = json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
+  // Settings are flat; a file nested deeper than any value we write is damaged,
+  // and writing such a tree back would exhaust the stack.
+  bool tooDeep = false;
+  json parsed = json::parse(
+      text,
+      [&tooDeep](int depth, json::parse_event_t, json&) {
+        if (depth > kMaxNesting) tooDeep = true;
+        return !tooDeep;
+      },
+      /*allow_exceptions=*/false);
+  if (tooDeep || parsed.is_discarded() || !parsed.is_object()) {
     log("UserDefault: damaged settings file %s; starting with empty settings", filePath_.c_str());
     damagedFileInPlace_ = true;
     return;
@@ -133,8 +142,18 @@ void UserDefault::store(const char* key, json value) {
 }
 
 bool UserDefault::moveDamagedFileAside() {
-  std::string aside = filePath_ + ".damaged";
+  // Every damaged file keeps its own copy: ".damaged", then ".damaged.2", ...
+  std::string aside;
   std::error_code ec;
+  for (int number = 1; number <= kMaxDamagedCopies && aside.empty(); ++number) {
+    std::string candidate = filePath_ + ".damaged" + (number == 1 ? "" : "." + std::to_string(number));
+    if (!fs::exists(candidate, ec) && !ec) aside = candidate;
+  }
+  if (aside.empty()) {
+    log("UserDefault: %d damaged copies of %s are kept already; not saving", kMaxDamagedCopies,
+        filePath_.c_str());
+    return false;
+  }
   fs::rename(filePath_, aside, ec);
   std::error_code existsError;
   if (ec && fs::exists(filePath_, existsError)) {

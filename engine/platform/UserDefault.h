@@ -11,9 +11,10 @@ namespace engine {
 // Format: one JSON object in "UserDefault.json" in the writable folder, keys
 // mapping to JSON booleans, integers, numbers or strings (readable by hand and
 // by nlohmann-json, which the engine links anyway). Every set rewrites the file
-// atomically. A damaged file reads as empty and is logged; it is moved aside to
-// "UserDefault.json.damaged" before the first new write, so its content is
-// never lost silently. Main thread only.
+// atomically. A damaged file (not a JSON object, or nested deeper than any
+// settings file) reads as empty and is logged; it is moved aside before the
+// first new write to "UserDefault.json.damaged", or ".damaged.2", ".damaged.3"
+// ... when earlier copies exist, so no damaged content is lost. Main thread only.
 class UserDefault {
  public:
   static UserDefault* getInstance();
@@ -37,6 +38,9 @@ class UserDefault {
 
  private:
   UserDefault();
+  // Deeper JSON marks a damaged file; stored values are one level deep.
+  static constexpr int kMaxNesting = 64;
+  static constexpr int kMaxDamagedCopies = 1000;
   enum class Kind { Bool, Integer, Number, String };
   void load();
   const nlohmann::json* find(const char* key, Kind wanted);

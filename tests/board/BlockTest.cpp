@@ -2,6 +2,7 @@
 
 #include "board/NormalBlock.h"
 #include "config/GameParam.h"
+#include "config/PlayerInfo.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "game/Bullet.h"
@@ -195,7 +196,10 @@ TEST_F(BoardTest, BulletsNeedALivingEnemy) {
   block->CreateBullet(block);
   EXPECT_EQ(bullets(), 0);
 
-  Player* enemy = Player::create(3, true);
+  engine::RefPtr<PlayerInfo> info(PlayerInfo::create());
+  info->maxLife = 30;
+  info->isEnemy = true;
+  Player* enemy = Player::create(info.get());
   enemy->setPosition(540, 880);
   game->addChild(enemy);
   game->setCurrentEnemy(enemy);
@@ -203,11 +207,12 @@ TEST_F(BoardTest, BulletsNeedALivingEnemy) {
   EXPECT_EQ(bullets(), 1);
   host.advance(2.0f);
   EXPECT_EQ(bullets(), 0);
-  EXPECT_EQ(enemy->getLife(), 2);
+  // One bullet of the first level.
+  EXPECT_EQ(enemy->getLife(), 20);
 
-  enemy->getHurt(5);
+  enemy->getHurt(25);
   EXPECT_TRUE(enemy->isDead());
-  EXPECT_EQ(enemy->getOverflow(), 3);
+  EXPECT_EQ(enemy->getOverflow(), 5);
   block->CreateBullet(block);
   EXPECT_EQ(bullets(), 0);
   game->setCurrentEnemy(nullptr);

@@ -13,6 +13,7 @@
 #include "board/MudBlock.h"
 #include "board/RainbowBlock.h"
 #include "config/GameParam.h"
+#include "config/PlayerInfo.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
 #include "game/Player.h"
@@ -231,7 +232,10 @@ TEST_F(SpecialBlockTest, MetalBroughtToTheBottomRowHurtsTheEnemyHigherUpItStays)
   for (const Case& c : {Case{3, 0, 900}, Case{5, 2, 1000}}) {
     SCOPED_TRACE(c.startRow);
     deal(kNoPairs);
-    Player* enemy = Player::create(1000, true);
+    engine::RefPtr<PlayerInfo> info(PlayerInfo::create());
+    info->maxLife = 1000;
+    info->isEnemy = true;
+    Player* enemy = Player::create(info.get());
     enemy->setPosition(engine::Vec2(100, 900));
     game->addChild(enemy);
     game->setCurrentEnemy(enemy);
@@ -259,10 +263,20 @@ TEST_F(SpecialBlockTest, MetalBroughtToTheBottomRowHurtsTheEnemyHigherUpItStays)
 
 TEST_F(SpecialBlockTest, HeroBlockReachingTheBottomFliesToTheHeroAndEndsItsLesson) {
   LocalSettings::setTutorialIndex(15);
-  Player* hero = Player::create(100, false);
+  engine::RefPtr<PlayerInfo> heroInfo(PlayerInfo::create());
+  heroInfo->maxLife = 100;
+  Player* hero = Player::create(heroInfo.get());
   hero->setPosition(engine::Vec2(50, 900));
   game->addChild(hero);
   game->setCurrentHero(hero);
+  // The hero strikes only with an enemy to strike.
+  engine::RefPtr<PlayerInfo> enemyInfo(PlayerInfo::create());
+  enemyInfo->maxLife = 1000;
+  enemyInfo->isEnemy = true;
+  Player* enemy = Player::create(enemyInfo.get());
+  enemy->setPosition(engine::Vec2(540, 880));
+  game->addChild(enemy);
+  game->setCurrentEnemy(enemy);
   placeColumnThreeChain(0);
   Block* heroBlock = pan->createHeroBlock(3, 3, 7);
   pan->getBlockLayer()->addChild(heroBlock);
@@ -274,7 +288,6 @@ TEST_F(SpecialBlockTest, HeroBlockReachingTheBottomFliesToTheHeroAndEndsItsLesso
   drawChain({{3, 3}, {3, 2}, {3, 1}});
   EXPECT_TRUE(removing().empty());
 
-  engine::LogCapture log;
   drawChain(kColumnThreeChain);
   settle();
   EXPECT_EQ(countOfType(Block::kHero), 0);
@@ -286,12 +299,13 @@ TEST_F(SpecialBlockTest, HeroBlockReachingTheBottomFliesToTheHeroAndEndsItsLesso
   }
   ASSERT_NE(flying, nullptr);
   EXPECT_EQ(flying->getHeroId(), 7);
-  EXPECT_FALSE(log.contains("Player: special attack"));
+  EXPECT_FALSE(hero->isStriking());
   host.advance(GameParam::shareGameParam()->hero_block_run_to_hero_time + 0.1f);
-  EXPECT_TRUE(log.contains("Player: special attack"));
+  EXPECT_TRUE(hero->isStriking());
   for (engine::Node* child : game->getStageLayer()->getChildren())
     EXPECT_EQ(dynamic_cast<HeroBlock*>(child), nullptr);
   game->setCurrentHero(nullptr);
+  game->setCurrentEnemy(nullptr);
   LocalSettings::setTutorialIndex(17);
 }
 

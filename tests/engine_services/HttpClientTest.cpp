@@ -128,6 +128,22 @@ class HttpClientTest : public ::testing::Test {
       while (!releaseSlow_ && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
       res.set_content("late", "text/plain");
     });
+    server_.Get("/big", [](const httplib::Request& req, httplib::Response& res) {
+      const size_t n = std::stoul(req.get_param_value("n"));
+      if (!req.has_param("chunked")) {
+        res.set_content(std::string(n, 'B'), "application/octet-stream");
+        return;
+      }
+      res.set_chunked_content_provider("application/octet-stream",
+                                       [n](size_t offset, httplib::DataSink& sink) {
+                                         if (offset >= n) {
+                                           sink.done();
+                                           return true;
+                                         }
+                                         const std::string piece(std::min<size_t>(100, n - offset), 'B');
+                                         return sink.write(piece.data(), piece.size());
+                                       });
+    });
     port_ = server_.bind_to_any_port("127.0.0.1");
     ASSERT_GT(port_, 0);
     serverThread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -225,18 +241,21 @@ TEST_F(HttpClientTest, LargeBodiesGoOutWithoutWaitingForContinue) {
 }
 
 TEST_F(HttpClientTest, GetAndPostWithoutBodyReachTheServer) {
-  HttpClient::getInstance()->send(request("/hello", HttpRequest::Type::GET));
-  HttpRequest* empty = request("/echo", HttpRequest::Type::POST_NO_BODY);
+  HttpClient::getInstance()->send(request("/hello", HttpRequest::Type::GET, "get"));
+  HttpRequest* empty = request("/echo", HttpRequest::Type::POST_NO_BODY, "post");
   empty->setRequestData("ignored", 7);  // a request without body sends none, whatever it holds
   HttpClient::getInstance()->send(empty);
   ASSERT_TRUE(waitForAnswers(2));
 
+  // Both run at once, so they may arrive in either order.
   std::vector<Seen> got = seen();
   ASSERT_EQ(got.size(), 2u);
+  std::sort(got.begin(), got.end(), [](const Seen& a, const Seen& b) { return a.method < b.method; });
   EXPECT_EQ(got[0].method, "GET");
   EXPECT_EQ(got[1].method, "POST");
   EXPECT_EQ(got[1].body, "");
   EXPECT_EQ(got[1].contentLength, "0");
+  std::sort(answers_.begin(), answers_.end(), [](const Answer& a, const Answer& b) { return a.tag < b.tag; });
   EXPECT_EQ(answers_[0].body, "hello");
   EXPECT_TRUE(answers_[0].succeed);
   EXPECT_EQ(answers_[1].body, "got:");
@@ -311,7 +330,7 @@ TEST_F(HttpClientTest, RequestAndTargetAreRetainedUntilTheAnswerWasHandled) {
   r->release();
 }
 
-TEST_F(HttpClientTest, HandlersMaySendAndAnswersKeepTheSendingOrder) {
+TEST_F(HttpClientTest, HandlersMaySendNewRequests) {
   Receiver* chained = receiver();
   chained->alsoDo = [this](HttpClient* client, HttpResponse* response) {
     if (response->getHttpRequest()->getTag() == "first")
@@ -326,7 +345,67 @@ TEST_F(HttpClientTest, HandlersMaySendAndAnswersKeepTheSendingOrder) {
   ASSERT_TRUE(waitForAnswers(5));
   std::vector<std::string> tags;
   for (const auto& a : answers_) tags.push_back(a.tag);
-  EXPECT_EQ(tags, (std::vector<std::string>{"first", "second", "third", "fourth", "from-handler"}));
+  EXPECT_EQ(tags.back(), "from-handler") << "sent only once the first answer was handled";
+  std::sort(tags.begin(), tags.end());
+  EXPECT_EQ(tags, (std::vector<std::string>{"first", "fourth", "from-handler", "second", "third"}));
+}
+
+TEST_F(HttpClientTest, AStuckTransferHoldsUpNoOther) {
+  HttpClient::getInstance()->send(request("/slow", HttpRequest::Type::GET, "stuck"));
+  auto until = Clock::now() + std::chrono::seconds(5);
+  while (seen().empty() && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  for (const char* tag : {"a", "b", "c"})
+    HttpClient::getInstance()->send(request("/hello", HttpRequest::Type::GET, tag));
+
+  // The stuck one answers only when released, which happens after these.
+  ASSERT_TRUE(waitForAnswers(3));
+  std::vector<std::string> tags;
+  for (const auto& a : answers_) tags.push_back(a.tag);
+  std::sort(tags.begin(), tags.end());
+  EXPECT_EQ(tags, (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(HttpClient::getInstance()->pendingCount(), 1u);
+
+  releaseSlow_ = true;
+  ASSERT_TRUE(waitForAnswers(4));
+  EXPECT_EQ(answers_[3].tag, "stuck");
+  EXPECT_EQ(answers_[3].body, "late");
+}
+
+TEST_F(HttpClientTest, AnswersAboveTheLimitFailTheirTransfer) {
+  HttpClient::getInstance()->setMaxResponseSize(1000);
+  struct Case {
+    std::string path;
+    bool succeed;
+  };
+  const Case cases[] = {
+      {"/big?n=1000", true},
+      {"/big?n=1001", false},            // refused by its announced length
+      {"/big?n=5000&chunked=1", false},  // no length announced: cut off on the way
+      {"/big?n=999&chunked=1", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    answers_.clear();
+    HttpClient::getInstance()->send(request(c.path, HttpRequest::Type::GET));
+    ASSERT_TRUE(waitForAnswers(1));
+    EXPECT_EQ(answers_[0].succeed, c.succeed) << answers_[0].error;
+    if (c.succeed) continue;
+    EXPECT_NE(answers_[0].error.find("larger than 1000 bytes"), std::string::npos) << answers_[0].error;
+    EXPECT_EQ(answers_[0].body, "") << "nothing of a refused answer is handed on";
+  }
+  HttpClient::destroyInstance();
+  EXPECT_EQ(HttpClient::getInstance()->getMaxResponseSize(), 4u * 1024 * 1024);
+}
+
+TEST_F(HttpClientTest, ARequestWithoutURLFailsWithoutTheNetwork) {
+  HttpRequest* r = request("", HttpRequest::Type::POST, "nowhere");
+  r->setUrl("");
+  HttpClient::getInstance()->send(r);
+  ASSERT_TRUE(waitForAnswers(1));
+  EXPECT_FALSE(answers_[0].succeed);
+  EXPECT_EQ(answers_[0].code, 0);
+  EXPECT_EQ(answers_[0].error, "no URL");
+  EXPECT_EQ(answers_[0].tag, "nowhere");
 }
 
 TEST_F(HttpClientTest, SequentialRequestsDoNotWaitForDelayedAcknowledgements) {

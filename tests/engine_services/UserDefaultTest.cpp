@@ -93,10 +93,12 @@ TEST_F(UserDefaultTest, AValueOfAnotherTypeReadsAsTheDefaultAndIsLogged) {
 }
 
 TEST_F(UserDefaultTest, DamagedFileReadsAsEmptyAndIsKeptAsideBeforeTheFirstWrite) {
-  const std::string damagedContents[] = {"{\"WAV_ON\": tru", "", "[true, false]",
-                                         std::string("\xff\xfe\x00garbage", 10), "{\"a\": 1} trailing"};
+  const std::string damagedContents[] = {
+      "{\"WAV_ON\": tru", "", "[true, false]", std::string("\xff\xfe\x00garbage", 10), "{\"a\": 1} trailing",
+      // Valid JSON, but deep enough to exhaust the stack when written back.
+      "{\"a\": " + std::string(70000, '[') + std::string(70000, ']') + "}"};
   for (const std::string& damaged : damagedContents) {
-    SCOPED_TRACE(damaged);
+    SCOPED_TRACE(damaged.substr(0, 40));
     UserDefault::destroyInstance();
     std::filesystem::remove(settingsFile() + ".damaged");
     dir_.write("UserDefault.json", damaged);
@@ -116,6 +118,20 @@ TEST_F(UserDefaultTest, DamagedFileReadsAsEmptyAndIsKeptAsideBeforeTheFirstWrite
     settings->setIntegerForKey("TUTORIAL_INDEX", 3);
     EXPECT_EQ(TempDir::read(settingsFile() + ".damaged"), damaged) << "the copy is made once";
   }
+}
+
+TEST_F(UserDefaultTest, EveryDamagedFileIsKeptUnderItsOwnNumber) {
+  const std::string damaged[] = {"{first", "{second", "{third"};
+  for (const std::string& content : damaged) {
+    UserDefault::destroyInstance();
+    dir_.write("UserDefault.json", content);
+    LogCapture quiet;
+    UserDefault::getInstance()->setIntegerForKey("TUTORIAL_INDEX", 1);
+  }
+  EXPECT_EQ(TempDir::read(settingsFile() + ".damaged"), "{first");
+  EXPECT_EQ(TempDir::read(settingsFile() + ".damaged.2"), "{second");
+  EXPECT_EQ(TempDir::read(settingsFile() + ".damaged.3"), "{third");
+  EXPECT_EQ(nlohmann::json::parse(TempDir::read(settingsFile())), nlohmann::json({{"TUTORIAL_INDEX", 1}}));
 }
 
 TEST_F(UserDefaultTest, EveryWriteLandsAtOnceWithoutTemporaryFiles) {

@@ -74,3 +74,40 @@ TEST(ParserRobustness, DamagedInputIsRefusedOrReadSafely) {
   std::string reason;
   EXPECT_FALSE(PropertyList::parse(nested(500), deep, reason)) << "deep nesting is refused";
 }
+
+// Bone lists as a damaged description may give them: every case must end, with
+// each name once, parents first.
+TEST(ParserRobustness, BonesAreOrderedParentsFirstWhateverTheList) {
+  struct Case {
+    std::string bones;
+    std::vector<std::string> order;    // names as placed
+    std::vector<std::string> parents;  // their parents after the repair
+  };
+  const std::vector<Case> cases = {
+      {R"([{"name":"a"},{"name":"a"}])", {"a"}, {""}},
+      {R"([{"name":"c","parent":"b"},{"name":"b","parent":"a"},{"name":"a"}])",
+       {"a", "b", "c"},
+       {"", "a", "b"}},
+      {R"([{"name":"a","parent":"b"},{"name":"b","parent":"a"}])", {"b", "a"}, {"", "b"}},
+      {R"([{"name":"a","parent":"a"},{"name":"b","parent":"x"}])", {"a", "b"}, {"", ""}},
+      {R"([{"name":"b","parent":"a"},{"name":"a"},{"name":"b"},{"name":"a","parent":"b"}])",
+       {"a", "b"},
+       {"", "a"}},
+  };
+  LogCapture quiet;
+  for (const Case& c : cases) {
+    std::vector<ArmatureData> armatures;
+    ASSERT_TRUE(ArmatureData::parseDescription(
+        R"({"armatures":[{"name":"x","bones":)" + c.bones + R"(,"movements":[]}]})", "bones.ExportJson",
+        armatures))
+        << c.bones;
+    ASSERT_EQ(armatures.size(), 1u);
+    std::vector<std::string> order, parents;
+    for (const auto& bone : armatures[0].bones) {
+      order.push_back(bone.name);
+      parents.push_back(bone.parent);
+    }
+    EXPECT_EQ(order, c.order) << c.bones;
+    EXPECT_EQ(parents, c.parents) << c.bones;
+  }
+}

@@ -235,6 +235,10 @@ TEST(GameResultRequestTest, AnswerFillsTheGameDataAndAbsentOldValuesStayAbsent) 
   EXPECT_FALSE(request->applyAnswer(failed));
   EXPECT_EQ(request->getErrorText(), "no such game");
   EXPECT_EQ(data->getBaseScore(), 500);
+  failed.set_error("");
+  EXPECT_FALSE(request->applyAnswer(failed)) << "an error field counts when present, even empty";
+  EXPECT_FALSE(request->getErrorText().empty());
+  EXPECT_EQ(data->getBaseScore(), 500);
 
   // The account snapshot of the reply reaches the account.
   GameResultResponse withAccount;

@@ -16,6 +16,7 @@
 #include "net/CIdea.h"
 #include "net/DeploySettings.h"
 #include "net/HttpRequestBase.h"
+#include "net/TransportTexts.h"
 
 using Clock = std::chrono::steady_clock;
 
@@ -247,6 +248,24 @@ TEST_F(HttpRequestBaseTest, FailedTransfersGiveTheConnectionErrorText) {
   EXPECT_TRUE(outcome.answered);
   EXPECT_FALSE(outcome.read);
   EXPECT_EQ(outcome.errorText, connectError);
+}
+
+TEST_F(HttpRequestBaseTest, AFailedTransferLeavesATextEvenWithoutTheTextTable) {
+  engine::LogCapture quiet;
+  TextLoader::shareTextLoader()->parseText("<texts/>", "an empty text table");
+  peer_->setResponder([](const GameServerPeer::Received&) {
+    GameServerPeer::Reply reply;
+    reply.status = 503;
+    return reply;
+  });
+  RefreshRequest message;
+  RefreshResponse answer;
+  const Outcome outcome = exchange("refresh", &message, &answer);
+  const std::string builtIn = TransportTexts::connectionFailure();
+  TextLoader::reload();
+  EXPECT_FALSE(outcome.read);
+  EXPECT_FALSE(outcome.errorText.empty()) << "callers take an empty error text for success";
+  EXPECT_EQ(outcome.errorText, builtIn);
 }
 
 TEST_F(HttpRequestBaseTest, WithoutACipherKeyNothingIsSent) {

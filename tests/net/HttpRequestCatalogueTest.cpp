@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,7 @@
 #include "net/HttpSignInRequest.h"
 #include "net/HttpTop10Request.h"
 #include "net/HttpUsePetRequest.h"
+#include "net/TransportTexts.h"
 
 namespace {
 
@@ -67,6 +69,8 @@ constexpr int kPet = 2;          // an actor of "players.xml"
 
 using Received = GameServerPeer::Received;
 using RequestCheck = std::function<void(const Received&)>;
+// The answer's bytes, with the error field set when one is given (even empty).
+using AnswerBytes = std::function<std::string(const std::optional<std::string>& error)>;
 
 // How a reader treats an answer with an error text.
 enum class OnError {
@@ -80,7 +84,7 @@ struct Row {
   HttpRequestTestPeer::Send send;
   std::function<HttpRequestBase*(engine::HttpClient*, engine::HttpResponse*)> read;
   RequestCheck checkRequest;
-  std::function<std::string(const std::string& error)> answer;
+  AnswerBytes answer;
   std::function<void(HttpRequestBase*)> checkApplied;
   OnError onError = OnError::kStops;
 };
@@ -92,10 +96,10 @@ UserInfo snapshot() {
 }
 
 template <class Answer>
-std::function<std::string(const std::string&)> answerOf(const Answer& answer) {
-  return [answer](const std::string& error) {
+AnswerBytes answerOf(const Answer& answer) {
+  return [answer](const std::optional<std::string>& error) {
     Answer copy = answer;
-    if (!error.empty()) copy.set_error(error);
+    if (error) copy.set_error(*error);
     return copy.SerializeAsString();
   };
 }
@@ -108,9 +112,8 @@ RequestCheck sends(const Message& expected) {
 
 // A class with the usual onHttpRequest/onHttpResponse pair.
 template <class T>
-Row row(std::string action, std::function<void(T*)> fill, RequestCheck checkRequest,
-        std::function<std::string(const std::string&)> answer, std::function<void(T*)> checkApplied,
-        OnError onError = OnError::kStops) {
+Row row(std::string action, std::function<void(T*)> fill, RequestCheck checkRequest, AnswerBytes answer,
+        std::function<void(T*)> checkApplied, OnError onError = OnError::kStops) {
   Row r;
   r.action = std::move(action);
   r.send = [fill](engine::Ref* target, HttpRequestBase::HttpHandler handler) {
@@ -402,7 +405,7 @@ std::vector<Row> HttpRequestCatalogueTest::rows() {
     const std::string bytes = answer.SerializeAsString();
     all.push_back(row<HttpInviteFriendRequest>(
         "invite", [](HttpInviteFriendRequest* r) { r->setFriendPlatformId("f1"); }, sends(sent),
-        [bytes](const std::string&) { return bytes; },
+        [bytes](const std::optional<std::string>&) { return bytes; },
         [](HttpInviteFriendRequest* r) { EXPECT_TRUE(r->isInvited()); }, OnError::kOwnTest));
   }
   {
@@ -788,14 +791,14 @@ TEST_F(HttpRequestCatalogueTest, EachRequestSendsItsActionAndAppliesItsAnswer) {
   for (const Row& r : rows()) {
     SCOPED_TRACE(r.action);
     resetAccount();
-    engine::RefPtr<HttpRequestBase> reader = run(r, r.answer(""));
+    engine::RefPtr<HttpRequestBase> reader = run(r, r.answer(std::nullopt));
     ASSERT_TRUE(reader);
     const Received got = lastReceived();
     EXPECT_EQ(got.action, r.action);
     r.checkRequest(got);
     EXPECT_EQ(reader->getErrorText(), "");
     r.checkApplied(reader.get());
-    const std::string answer = r.answer("");
+    const std::string answer = r.answer(std::nullopt);
     if (answer.find(snapshot().SerializeAsString()) != std::string::npos) {
       EXPECT_EQ(UserData::shareUserData()->Gold, kGoldAfter) << "snapshot applied";
     }
@@ -812,6 +815,14 @@ TEST_F(HttpRequestCatalogueTest, EachRequestSendsItsActionAndAppliesItsAnswer) {
     }
     EXPECT_EQ(reader->getErrorText(), "no such luck");
     EXPECT_TRUE(log.contains("no such luck"));
+    EXPECT_EQ(UserData::shareUserData()->Gold, kGoldBefore) << "snapshot not applied";
+
+    // An error that is present but empty still stops the reader, and the
+    // caller, which tests the error text, must not take it for success.
+    resetAccount();
+    reader = run(r, r.answer(std::string()));
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->getErrorText(), TransportTexts::unexplainedServerError());
     EXPECT_EQ(UserData::shareUserData()->Gold, kGoldBefore) << "snapshot not applied";
   }
 }

@@ -148,6 +148,10 @@ def head_icon(spec):
     return img
 
 
+# The movements the game plays on an actor's body.
+MOVEMENTS = ("stand", "attack", "hurt")
+
+
 def armature(spec):
     """Bones "body" and "eyes"; movements "stand", "attack", "hurt"."""
     name = spec[0]
@@ -166,5 +170,6 @@ def armature(spec):
         hurt.key("body", i * 4, b, x=dx, sx=1 - abs(dx) / 120, sy=1 + abs(dx) / 120,
                  opacity=160 if i % 2 else 255)
     hurt.key("eyes", 0, eh, tween=False).key("eyes", 20, eo, tween=False)
+    assert tuple(m.name for m in a.movements) == MOVEMENTS, name
     frames = [(b, body(spec)), (eo, eyes(True)), (ec, eyes(False)), (eh, hurt_eyes())]
     return frames, [a]

@@ -63,16 +63,19 @@ def tile():
 
 
 def selection_overlay():
+    """A bright rim and a light veil: the block's symbol stays readable through it."""
     c = Canvas(CELL_W, CELL_H)
-    c.polygon(hexagon(64, 55.5, 122, 105), fill=(255, 255, 255, 235))
-    c.polygon(hexagon(64, 55.5, 106, 91), fill=(255, 255, 255, 60))
+    c.polygon(hexagon(64, 55.5, 122, 105), fill=(255, 255, 255, 70), outline=(255, 255, 255, 245),
+              width=9)
     return c.image()
 
 
 def rampage_tile():
+    """A lit cell: a glowing rim around an almost clear middle, so an empty cell never
+    passes for a pink block while the blocks fall."""
     c = Canvas(CELL_W, CELL_H)
-    c.polygon(hexagon(64, 55.5, 124, 107), fill=(255, 90, 200, 200))
-    c.polygon(hexagon(64, 55.5, 110, 94), fill=(255, 170, 230, 110))
+    c.polygon(hexagon(64, 55.5, 122, 105), fill=(255, 120, 210, 40), outline=(255, 90, 200, 235),
+              width=6)
     return c.image()
 
 

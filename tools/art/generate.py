@@ -199,8 +199,9 @@ def game_scene(out):
     out.png(g + "game_schedulebar_01.png", s.stopwatch())
     out.png(g + "game_ui_topbar.png", s.top_bar())
     out.png(g + "game_ui_stopbutton.png", s.pause_button())
-    out.png(g + "game_ui_minibar.png", s.bar_background(180, 44))
-    left, mid, right = s.bar_pieces(30, 8, 150, rgba("#FF8FD8"), rgba("#9B5DE5"))
+    # The rainbow bar ends 12 px short of the pause button.
+    out.png(g + "game_ui_minibar.png", s.bar_background(150, 44))
+    left, mid, right = s.bar_pieces(30, 8, 120, rgba("#FF8FD8"), rgba("#9B5DE5"))
     out.png(g + "game_ui_minibar_left.png", left)
     out.png(g + "game_ui_minibar_mid.png", mid)
     out.png(g + "game_ui_minibar_right.png", right)

@@ -415,10 +415,12 @@ def top_bar():
 
 
 def pause_button():
-    c = Canvas(70, 70)
-    c.circle(35, 35, 33, fill=rgba("#FFC83D"), outline=rgba("#8A4B00"), width=4)
-    c.rounded((22, 20, 31, 50), 3, fill=rgba("#5A3A00"))
-    c.rounded((39, 20, 48, 50), 3, fill=rgba("#5A3A00"))
+    # Centred 30 px from the top bar's right end: 56 px keep its rim on the screen and clear
+    # of the rainbow bar.
+    c = Canvas(56, 56)
+    c.circle(28, 28, 26, fill=rgba("#FFC83D"), outline=rgba("#8A4B00"), width=4)
+    c.rounded((17, 16, 25, 40), 3, fill=rgba("#5A3A00"))
+    c.rounded((31, 16, 39, 40), 3, fill=rgba("#5A3A00"))
     return c.image()
 
 
