@@ -33,7 +33,7 @@ void PetCard::fill(engine::ui::Widget* card, int petId, int count) {
   if (!place) return;
   place->setVisible(false);
   const engine::Size size = card->getContentSize();
-  engine::Armature* portrait =
+  Player* portrait =
       PetPortrait::create(actor, engine::Size(size.width * 0.7f, size.height * 0.5f), std::string());
   if (!portrait) return;
   // The placeholder's position in the card's own space.

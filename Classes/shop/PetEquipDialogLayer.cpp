@@ -87,7 +87,7 @@ void PetEquipDialogLayer::showEquippedPets() {
     place->getParent()->removeChildByTag(kPortraitTag + i);
     PlayerInfo* pet = user->getPetInfo(i);
     if (!pet) continue;
-    if (engine::Armature* portrait = PetPortrait::create(pet, frame, std::string())) {
+    if (Player* portrait = PetPortrait::create(pet, frame, std::string())) {
       portrait->setPosition(place->getPosition());
       place->getParent()->addChild(portrait, place->getZOrder() + 1, kPortraitTag + i);
     }

@@ -87,7 +87,7 @@ void PetInfoDialogLayer::showPortrait(int count) {
   if (count > 0) {
     const engine::Size size = frame->getContentSize();
     const engine::Size fit(0.4f * size.width * frame->getScaleX(), 0.7f * size.height * frame->getScaleY());
-    if (engine::Armature* portrait = PetPortrait::create(petId_, fit, "stand")) {
+    if (Player* portrait = PetPortrait::create(petId_, fit, "stand")) {
       portrait->setPosition(place->getPosition());
       parent->addChild(portrait, place->getZOrder() + 1, kPortraitTag);
     }

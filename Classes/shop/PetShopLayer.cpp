@@ -109,7 +109,7 @@ void PetShopLayer::showEquippedPets() {
     place->getParent()->removeChildByTag(kPortraitTag * k);
     PlayerInfo* pet = user->getPetInfo(k - 1);
     if (!pet) continue;
-    if (engine::Armature* portrait = PetPortrait::create(pet, frame, std::string())) {
+    if (Player* portrait = PetPortrait::create(pet, frame, std::string())) {
       portrait->setPosition(place->getPosition());
       place->getParent()->addChild(portrait, place->getZOrder(), kPortraitTag * k);
     }
