@@ -11,13 +11,13 @@
 #include "board/BlockController.h"
 #include "board/BlockPan.h"
 #include "engine/2d/Scene.h"
-#include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/host/HeadlessHost.h"
-#include "engine/textures/Texture2D.h"
 #include "game/GameData.h"
 #include "game/GameScene.h"
+#include "tests/support/BoardTools.h"
+#include "tests/support/ColourFrames.h"
 
 namespace {
 
@@ -34,12 +34,7 @@ class Board {
     director->setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::ExactFit);
     auto* scene = engine::Scene::create();
     director->runWithScene(scene);
-    auto* cache = engine::SpriteFrameCache::getInstance();
-    auto* texture = engine::Texture2D::createWithPixels(128, 111, std::vector<uint8_t>(128 * 111 * 4, 255));
-    for (int c = 0; c < 5; ++c) {
-      cache->addSpriteFrame(engine::SpriteFrame::create(texture, engine::Rect(0, 0, 128, 111)),
-                            std::to_string(c) + ".png");
-    }
+    testing_support::addColourFrames();
     srand48(1);
     game = GameScene::create();
     scene->addChild(game);
@@ -59,12 +54,7 @@ class Board {
 
   // `rows`: top row first, one colour digit per column.
   void deal(const std::vector<std::string>& rows) {
-    pan->getBlockLayer()->removeAllChildren();
-    controller->initTotalBlocks();
-    for (int col = 0; col < 7; ++col) {
-      for (int row = 0; row < 6; ++row)
-        pan->getBlockLayer()->addChild(pan->createNewBlock(col, row, rows[5 - row][col] - '0'));
-    }
+    testing_support::dealRows(pan, rows);
     host.step();
   }
 

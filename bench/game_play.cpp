@@ -1,7 +1,8 @@
 // One whole headless game (the default game time, a bot drawing the board's
 // longest chain every 2 s through real touches, heroes and enemies fighting
 // beside the board): wall time, frames, the game logic's time per frame once
-// the game runs (mean, p99, max), and the heap allocations of frames
+// the game runs (mean, p99, max; wall clock and this thread's processor
+// time), and the heap allocations of frames
 // in which nothing but the clock moves. The engine's clipping node (the
 // board's mask) allocates its stencil callback once per drawn frame; that one
 // allocation is the engine's, not the game's.
@@ -11,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <new>
 #include <string>
@@ -19,6 +21,7 @@
 #include "app/AudioPlayer.h"
 #include "app/LocalSettings.h"
 #include "board/BlockController.h"
+#include "board/BlockPan.h"
 #include "engine/2d/Scene.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/audio/NullSoundEngine.h"
@@ -33,7 +36,7 @@
 #include "game/GameScene.h"
 #include "game/ProgressBar.h"
 #include "game/UserGameItem.h"
-#include "tests/config/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 // ---- allocation counter (this program only) ----
 
@@ -72,7 +75,14 @@ class Game {
     director->setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::ExactFit);
     director->setAnimationInterval(1.0 / 60);
     director->runWithScene(engine::Scene::create());
+    // What the loading scene registers before any game: the block and head
+    // atlases and the board's effects.
     auto* cache = engine::SpriteFrameCache::getInstance();
+    cache->addSpriteFramesWithFile("crystrals/crystrals.plist", "crystrals/crystrals.pvr.ccz");
+    cache->addSpriteFramesWithFile("crystrals/game_rainbow_sugar_pad.plist",
+                                   "crystrals/game_rainbow_sugar_pad.pvr.ccz");
+    cache->addSpriteFramesWithFile("enemys/pethead.plist", "enemys/pethead.pvr.ccz");
+    BlockPan::loadGameEffect();
     if (!cache->hasSpriteFrame("0.png")) {
       auto* texture = engine::Texture2D::createWithPixels(128, 111, std::vector<uint8_t>(128 * 111 * 4, 255));
       for (int c = 0; c < 5; ++c)
@@ -101,6 +111,12 @@ class Game {
   std::unique_ptr<ScratchFolder> scratch_;
 };
 
+double threadCpuMicros() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
 double percentile(std::vector<double> values, double p) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
@@ -111,6 +127,9 @@ double percentile(std::vector<double> values, double p) {
 void BM_WholeGame(benchmark::State& state) {
   double wall = 0, framesTotal = 0, score = 0, defeated = 0;
   std::vector<double> frameMicros;
+  // The same frames in this thread's processor time: on a shared machine the
+  // wall clock also counts the time other programs held the processor.
+  std::vector<double> frameCpuMicros;
   std::vector<double> idleAllocations;
   for (auto _ : state) {
     state.PauseTiming();
@@ -123,15 +142,19 @@ void BM_WholeGame(benchmark::State& state) {
       GameScene* scene = GameScene::shareGameScene();
       const bool idle = scene->isRunning() && !scene->isTouchActive() && !controller->isAnimationState() &&
                         !scene->isScoreRolling();
+      // The game is over once its result is asked for (the waiting indicator shows).
+      const bool over = scene->isResultRequested();
       const long allocationsBefore = gAllocations.load();
       const auto start = std::chrono::steady_clock::now();
+      const double cpuStart = threadCpuMicros();
       game->host.step();
+      const double cpu = threadCpuMicros() - cpuStart;
       // Loading is over once the start show has handed the game over.
       running = running || scene->isRunning();
-      if (running) {
-        const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-        frameMicros.push_back(us);
-        if (us > 500) fprintf(stderr, "slow frame %zu: %.0f us elapsed %.0f ended %d bonus %d rampage %d result %d\n", frameMicros.size(), us, scene->getElapsed(), scene->isGameEnded(), controller->isBonusAutoRun(), controller->isRampageMode(), scene->isResultRequested());
+      if (running && !over && !scene->isResultRequested()) {
+        frameMicros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        frameCpuMicros.push_back(cpu);
       }
       const long allocations = gAllocations.load() - allocationsBefore;
       if (idle && !controller->isAnimationState())
@@ -158,6 +181,8 @@ void BM_WholeGame(benchmark::State& state) {
       frameMicros.empty() ? 0 : sum / static_cast<double>(frameMicros.size());
   state.counters["us_per_frame_p99"] = percentile(frameMicros, 0.99);
   state.counters["us_per_frame_max"] = percentile(frameMicros, 1.0);
+  state.counters["cpu_us_per_frame_p99"] = percentile(frameCpuMicros, 0.99);
+  state.counters["cpu_us_per_frame_max"] = percentile(frameCpuMicros, 1.0);
   // Idle frames include the one-second ticks and the sparkles every 0.5 s;
   // the median is the plain frame.
   state.counters["idle_frames"] = static_cast<double>(idleAllocations.size()) / runs;

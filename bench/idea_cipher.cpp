@@ -198,9 +198,10 @@ void Ours_LoginExchange(benchmark::State& state) {
   const LoginResponse answer = loginAnswer();
   size_t bytes = 0;
   for (auto _ : state) {
-    const MessageEnvelope::Sealed sealed = MessageEnvelope::seal(answer);
+    const MessageEnvelope::Sealed sealed = MessageEnvelope::seal(answer, CIdea::getInstance()->keyInForce());
     LoginResponse parsed;
-    MessageEnvelope::open(sealed.body.data(), sealed.body.size(), sealed.padding, parsed);
+    MessageEnvelope::open(sealed.body.data(), sealed.body.size(), sealed.padding, parsed,
+                          CIdea::getInstance()->keyInForce());
     benchmark::DoNotOptimize(parsed.serverkey());
     bytes = sealed.body.size();
   }

@@ -5,6 +5,7 @@
 //
 //   game_desktop [--size WxH] [--headless] [--frames N] [--screenshot FILE]
 //                [--shots DIR] [--shot-every FRAMES] [--channel ID] [--pay success|fail|cancel]
+//                [--social success|fail|cancel] [--social-id ID]
 //                [--seed N] [--demo]
 //
 // --demo plays one whole game with the bot (in the window, or off-screen with
@@ -15,8 +16,11 @@
 #include <memory>
 #include <string>
 
+#include "common/ConfigurationFailureNotice.h"
 #include "common/DemoGame.h"
 #include "common/HostOptions.h"
+#include "config/ConfigurationFailure.h"
+#include "config/TextLoader.h"
 #include "engine/audio/SdlMixerSoundEngine.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/Director.h"
@@ -37,13 +41,15 @@ struct Options {
 };
 
 constexpr int kOffscreenFrames = 600;
+constexpr const char* kTitle = "Hex Puzzle";
 constexpr int kOffscreenShotEvery = 120;
 
 void usage() {
   std::fprintf(stderr,
                "usage: game_desktop [--size WxH] [--headless] [--frames N] [--screenshot FILE]\n"
                "                    [--shots DIR] [--shot-every FRAMES] [--channel ID]\n"
-               "                    [--pay success|fail|cancel] [--seed N] [--demo]\n");
+               "                    [--pay success|fail|cancel] [--social success|fail|cancel]\n"
+               "                    [--social-id ID] [--seed N] [--demo]\n");
 }
 
 bool parseArgs(int argc, char** argv, Options& o) {
@@ -91,6 +97,13 @@ std::string shotPath(const Options& o, unsigned long frame) {
   return o.shotsDir + "/" + name;
 }
 
+// On stderr, and in a box over the window when there is one.
+bool showConfigurationFailure(engine::SdlHost& host) {
+  if (!noticeConfigurationFailure()) return false;
+  host.showError(kTitle, ConfigurationFailure::message());
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,7 +118,10 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<engine::SdlHost> host;
   if (!options.headless) {
-    host = engine::SdlHost::openWindow("Hex Puzzle", options.common.width, options.common.height);
+    // The logo shows the same name (the art generator reads the same key).
+    const std::string name = TextLoader::shareTextLoader()->getString("game_name");
+    host = engine::SdlHost::openWindow(name.empty() ? "game" : name, options.common.width,
+                                       options.common.height);
     if (!host) std::printf("No display: running off-screen.\n");
   }
   if (!host) host = engine::SdlHost::openOffscreen();
@@ -134,6 +150,12 @@ int main(int argc, char** argv) {
   int frameWidth = 0, frameHeight = 0;
   host->getFrameSize(frameWidth, frameHeight);
   nativeInit(frameWidth, frameHeight);
+  if (showConfigurationFailure(*host)) {
+    nativeDestroy();
+    host.reset();
+    engine::SoundEngine::setInstance(nullptr);
+    return 1;
+  }
 
   engine::Director* director = engine::Director::getInstance();
   bool ok = true;
@@ -168,6 +190,7 @@ int main(int argc, char** argv) {
       ok = false;
   }
   std::printf("%lu frames drawn\n", director->getTotalFrames());
+  if (showConfigurationFailure(*host)) ok = false;
 
   nativeDestroy();
   host.reset();

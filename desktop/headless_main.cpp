@@ -3,7 +3,8 @@
 // back.
 //
 //   game_headless [--frames N] [--size WxH] [--channel ID] [--background FRAME]
-//                 [--pay success|fail|cancel] [--seed N] [--demo]
+//                 [--pay success|fail|cancel]
+//                [--social success|fail|cancel] [--social-id ID] [--seed N] [--demo]
 //
 // --seed N fixes the random draws (as GAME_SEED does). --demo plays one whole
 // game with a bot that draws the board's chains through real touches and
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "app/ChannelName.h"
+#include "common/ConfigurationFailureNotice.h"
 #include "common/DemoGame.h"
 #include "common/HostOptions.h"
 #include "engine/base/Director.h"
@@ -37,7 +39,8 @@ constexpr int kBackgroundFrames = 30;
 void usage() {
   std::fprintf(stderr,
                "usage: game_headless [--frames N] [--size WxH] [--channel ID] [--background FRAME]\n"
-               "                     [--pay success|fail|cancel] [--seed N] [--demo]\n");
+               "                     [--pay success|fail|cancel] [--social success|fail|cancel]\n"
+               "                     [--social-id ID] [--seed N] [--demo]\n");
 }
 
 bool parseArgs(int argc, char** argv, Options& o) {
@@ -87,6 +90,10 @@ int main(int argc, char** argv) {
   director->setRenderer(std::make_unique<engine::HeadlessRenderer>());
   nativeOnLoad(nullptr);
   nativeInit(options.common.width, options.common.height);
+  if (noticeConfigurationFailure()) {
+    nativeDestroy();
+    return 1;
+  }
 
   engine::HeadlessHost host;
   if (options.common.demo) {
@@ -94,8 +101,9 @@ int main(int argc, char** argv) {
     if (options.framesGiven) run.frameLimit = options.frames;
     run.backgroundAt = options.backgroundAt;
     const int status = runDemoGame(options.common, host, run);
+    const bool failed = noticeConfigurationFailure();
     nativeDestroy();
-    return status;
+    return failed ? 1 : status;
   }
   for (int frame = 0; frame < options.frames && !director->isEnded(); ++frame) {
     if (frame == options.backgroundAt) {
@@ -108,6 +116,7 @@ int main(int argc, char** argv) {
   std::printf("distribution %d, %lu frames drawn, %zu scene(s), running scene: %s\n", getVersionID(),
               director->getTotalFrames(), director->getSceneCount(),
               director->getRunningScene() ? "yes" : "none");
+  const bool failed = noticeConfigurationFailure();
   nativeDestroy();
-  return 0;
+  return failed ? 1 : 0;
 }

@@ -10,9 +10,10 @@ packages=(
   libtinyxml2-dev libcurl4-openssl-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-dejavu-core fonts-dejavu-extra
-  libcpp-httplib-dev libssl-dev
+  libcpp-httplib-dev libssl-dev libsqlite3-dev
   libcrypto++-dev libbotan-2-dev
   python3 python3-pil sox libsox-fmt-mp3 xvfb
+  clang libclang-rt-14-dev
 )
 
 missing=()

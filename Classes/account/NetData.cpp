@@ -4,6 +4,7 @@
 
 #include "Protocol.pb.h"
 #include "account/UserData.h"
+#include "engine/base/Singleton.h"
 
 namespace {
 
@@ -21,12 +22,11 @@ GoldListData* packFrom(const Pack& pack) {
 }  // namespace
 
 NetData* NetData::shareNetData() {
-  static NetData* instance = [] {
-    auto* data = new NetData();  // lives for the whole run
+  return engine::Singleton<NetData>::get([] {
+    auto* data = new NetData();
     data->init();
     return data;
-  }();
-  return instance;
+  });
 }
 
 bool NetData::init() {

@@ -5,12 +5,11 @@
 
 #include "Protocol.pb.h"
 #include "account/BuiltInFriends.h"
-#include "account/UserMessageData.h"
 #include "app/LocalSettings.h"
 #include "config/GameItem.h"
 #include "config/PlayerInfo.h"
 #include "config/PlayerLoader.h"
-#include "game/GameData.h"
+#include "engine/base/Singleton.h"
 
 namespace {
 
@@ -25,12 +24,11 @@ enum Currency { kGold = 0, kDiamond = 1, kFriendPoint = 2 };
 }  // namespace
 
 UserData* UserData::shareUserData() {
-  static UserData* instance = [] {
-    auto* data = new UserData();  // lives for the whole run
+  return engine::Singleton<UserData>::get([] {
+    auto* data = new UserData();
     data->init();
     return data;
-  }();
-  return instance;
+  });
 }
 
 void UserData::init() {
@@ -121,8 +119,6 @@ void UserData::notifyChanged(const UserInfo& info) {
     platformId = info.newweiboid();
   }
   for (const UserItem& item : info.useritems()) itemCounts[item.itemid()] = item.itemcount();
-  // The game's continue offer weighs the score against the week's.
-  GameData::shareData()->setWeekScore(WeekScore);
 
   topBarRefresh();
   energyBarRefresh(true);
@@ -149,9 +145,7 @@ bool UserData::isMoneyEnough(int type, int amount) const {
   }
 }
 
-bool UserData::hasNewSystemMessage() const {
-  return UserMessageData::shareMessageData()->lastSystemMessage < SystemMessage;
-}
+bool UserData::hasNewSystemMessage() const { return inboxReader_ && inboxReader_() < SystemMessage; }
 
 int UserData::getUserItemByCount(int type) const {
   const auto found = itemCounts.find(type);
@@ -234,7 +228,7 @@ PlayerInfo* UserData::getPetInfo(int i) const {
   if (i < 0 || i >= static_cast<int>(equippedPets.size())) return nullptr;
   PlayerInfo* actor = PlayerLoader::sharePlayerLoader()->getActorById(equippedPets[i]);
   // The tutorial marks some actor records as enemies; an equipped pet fights for the player.
-  if (actor) GameData::setPetClientData(actor, false);
+  if (actor) PlayerLoader::sharePlayerLoader()->applyActorLook(actor, false);
   return actor;
 }
 

@@ -50,7 +50,12 @@ class UserData {
   // ---- money, items, messages ----
   // Currency 0 gold, 1 diamonds, 2 friend points; no other currency is ever enough.
   bool isMoneyEnough(int type, int amount) const;
+  // Whether the newest system message is past the last one the inbox has
+  // shown; false while no inbox is attached.
   bool hasNewSystemMessage() const;
+  // The inbox attaches here the newest system message it has shown
+  // (UserMessageData::attachToAccount).
+  void setInboxReader(std::function<int()> lastShown) { inboxReader_ = std::move(lastShown); }
   int getUserItemByCount(int type) const;
   int getUserItemByCount(const GameItem* item) const;
 
@@ -138,4 +143,5 @@ class UserData {
 
   std::function<void()> topBarRefresher_;
   std::function<void(bool)> energyBarRefresher_;
+  std::function<int()> inboxReader_;
 };

@@ -12,6 +12,7 @@
 #include "account/UserData.h"
 #include "app/LocalSettings.h"
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 
 namespace {
 
@@ -67,24 +68,23 @@ Message* withRewards(Message* message, const MessageInfo& info) {
 
 }  // namespace
 
-UserMessageData* UserMessageData::instance_ = nullptr;
-
 UserMessageData* UserMessageData::shareMessageData() {
-  if (!instance_) {
-    instance_ = new UserMessageData();
-    instance_->init();
-  }
-  return instance_;
+  return engine::Singleton<UserMessageData>::get([] {
+    auto* data = new UserMessageData();
+    data->init();
+    return data;
+  });
 }
 
-void UserMessageData::destroyInstance() {
-  delete instance_;
-  instance_ = nullptr;
-}
+void UserMessageData::destroyInstance() { engine::Singleton<UserMessageData>::destroy(); }
 
 UserMessageData::UserMessageData() { readUserMessageInfo(); }
 
 UserMessageData::~UserMessageData() { saveUserMessageInfo(); }
+
+void UserMessageData::attachToAccount() {
+  UserData::shareUserData()->setInboxReader([] { return shareMessageData()->lastSystemMessage; });
+}
 
 void UserMessageData::init() {
   initMessage();

@@ -5,6 +5,7 @@
 
 #include "account/DailyNotice.h"
 #include "account/MessageBase.h"
+#include "engine/base/Singleton.h"
 
 class PrivateMessageResponse;
 
@@ -22,6 +23,9 @@ class UserMessageData {
   // Saves the seen counts and drops the store; the next shareMessageData()
   // starts afresh, as a new run would.
   static void destroyInstance();
+  // Lets the account ask how far the inbox has been read; the inbox is made
+  // on the account's first question.
+  static void attachToAccount();
 
   void init();
 
@@ -60,6 +64,7 @@ class UserMessageData {
   std::vector<engine::RefPtr<DailyNotice>> notices;
 
  private:
+  friend class engine::Singleton<UserMessageData>;  // drops it in destroyInstance
   UserMessageData();
   ~UserMessageData();
   UserMessageData(const UserMessageData&) = delete;
@@ -69,5 +74,4 @@ class UserMessageData {
   static void removeId(IdList& ids, int& seen, int id);
 
   int countsUserId_ = 0;  // the account the seen counts belong to
-  static UserMessageData* instance_;
 };

@@ -6,17 +6,27 @@
 #include <ctime>
 #include <string>
 
+#include "account/UserMessageData.h"
 #include "app/AudioPlayer.h"
 #include "app/CTShowLogoScene.h"
 #include "app/ChannelName.h"
 #include "app/MMShowLogoScene.h"
 #include "app/MainMenuLoadingScene.h"
 #include "app/MyPurchase.h"
+#include "board/BlocksScoreLoader.h"
+#include "board/PaintPathLoader.h"
+#include "config/BulletLoader.h"
+#include "config/ConfigurationFailure.h"
+#include "config/GameItemLoader.h"
+#include "config/GameParam.h"
+#include "config/PlayerLoader.h"
+#include "config/TextLoader.h"
 #include "engine/2d/Scene.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/textures/TextureCache.h"
 #include "game/GameScene.h"
+#include "menu/MainMenuScene.h"
 #include "net/DeploySettings.h"
 
 namespace {
@@ -59,6 +69,19 @@ void seedRandomDraws() {
   srand48(seed);
 }
 
+// Every configuration file is read now, so one that cannot be read stops the
+// start-up instead of a game half way through.
+void readConfiguration() {
+  ChannelName::shareChannelName();
+  TextLoader::shareTextLoader();
+  GameParam::shareGameParam();
+  PlayerLoader::sharePlayerLoader();
+  BulletLoader::shareBullteLoader();
+  GameItemLoader::shareGameItemLoader();
+  BlocksScoreLoader::shareBlocksScoreLoader();
+  PaintPathLoader::sharePaintPathLoader();
+}
+
 engine::Scene* firstScene() {
   switch (getVersionID()) {
     case 8:
@@ -73,15 +96,28 @@ engine::Scene* firstScene() {
 }  // namespace
 
 AppDelegate::~AppDelegate() {
+  ConfigurationFailure::setStopAction(nullptr);
   if (AudioPlayer::sharePlayer()->isBackgroundMusicPlaying())
     AudioPlayer::sharePlayer()->stopBackgroundMusic();
   MyPurchase::sharedPurchase()->unloadIAPPlugin();
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+  engine::Director* director = engine::Director::getInstance();
+  // A file that fails later (a reload) ends the run the same way; the host
+  // then shows ConfigurationFailure::message().
+  ConfigurationFailure::setStopAction([director] { director->end(); });
+  readConfiguration();
+  if (ConfigurationFailure::hasFailed()) {
+    engine::log("start-up stopped: %s", ConfigurationFailure::message().c_str());
+    director->end();
+    return false;
+  }
+  // The payment service may log the player in before the title exists.
+  MainMenuScene::attachPaymentLogin();
   MyPurchase::sharedPurchase()->loadIAPPlugin();
   seedRandomDraws();
-  engine::Director* director = engine::Director::getInstance();
+  UserMessageData::attachToAccount();
   handTextureKeyToEngine();
   director->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::ExactFit);
   director->setDisplayStats(false);

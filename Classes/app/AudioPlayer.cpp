@@ -2,18 +2,18 @@
 
 #include "app/LocalSettings.h"
 #include "engine/audio/SoundEngine.h"
+#include "engine/base/Singleton.h"
 
 namespace {
 engine::SoundEngine* sound() { return engine::SoundEngine::getInstance(); }
 }  // namespace
 
 AudioPlayer* AudioPlayer::sharePlayer() {
-  static AudioPlayer* instance = [] {
+  return engine::Singleton<AudioPlayer>::get([] {
     auto* player = new AudioPlayer();
     player->init();
     return player;
-  }();
-  return instance;
+  });
 }
 
 void AudioPlayer::init() {

@@ -1,8 +1,9 @@
 #include "app/ChannelName.h"
 
+#include "engine/base/Singleton.h"
+
 ChannelName* ChannelName::shareChannelName() {
-  static ChannelName* instance = new ChannelName("channel.xml");
-  return instance;
+  return engine::Singleton<ChannelName>::get([] { return new ChannelName("channel.xml"); });
 }
 
 // Read as a number and cut toward zero: "7.9" is distribution 7.

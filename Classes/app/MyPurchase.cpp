@@ -4,15 +4,11 @@
 
 #include "app/ChannelName.h"
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/plugin/PluginManager.h"
 #include "net/DeploySettings.h"
 
 namespace {
-
-MyPurchase*& instanceSlot() {
-  static MyPurchase* instance = nullptr;
-  return instance;
-}
 
 constexpr const char* kPluginNames[MyPurchase::kSlotCount] = {"IAPAlipay",    "IAPNd91",   "IAPCMGame",
                                                               "IAPMMBilling", "IAPUnipay", "CTEgameFee"};
@@ -20,16 +16,10 @@ constexpr const char* kPluginNames[MyPurchase::kSlotCount] = {"IAPAlipay",    "I
 }  // namespace
 
 MyPurchase* MyPurchase::sharedPurchase() {
-  MyPurchase*& instance = instanceSlot();
-  if (!instance) instance = new MyPurchase();
-  return instance;
+  return engine::Singleton<MyPurchase>::get([] { return new MyPurchase(); });
 }
 
-void MyPurchase::purgePurchase() {
-  MyPurchase*& instance = instanceSlot();
-  delete instance;
-  instance = nullptr;
-}
+void MyPurchase::purgePurchase() { engine::Singleton<MyPurchase>::destroy(); }
 
 MyPurchase::MyPurchase() : listener_(std::make_unique<MyPurchaseResult>()) {}
 

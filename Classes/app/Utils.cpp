@@ -11,7 +11,10 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Director.h"
 
-float Utils::randomUnit() { return static_cast<float>(lrand48()) / 2147483648.0f; }
+float Utils::randomUnit() {
+  const float r = static_cast<float>(lrand48()) / 2147483648.0f;
+  return r >= 1.0f ? 0.0f : r;
+}
 
 engine::Rect Utils::getRect(engine::Node* node) {
   if (!node) return engine::Rect();
@@ -23,8 +26,7 @@ engine::Rect Utils::getRect(engine::Node* node) {
 engine::Rect Utils::getRect(engine::Node* node, engine::Node*) { return getRect(node); }
 
 int Utils::randomBetweenInt(int a, int b) {
-  float r = randomUnit();
-  if (r >= 1.0f) r = 0;  // the float may round up to 1, which would reach a itself
+  const float r = randomUnit();
   return static_cast<int>(b + static_cast<double>(r) * (static_cast<double>(a) - b));
 }
 

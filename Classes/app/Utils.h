@@ -15,7 +15,7 @@ class Node;
 // animations, armature loading, number formatting and the scale that keeps
 // dialogs undistorted under the stretched design resolution.
 //
-// Random draws use r = lrand48() / 2^31, a float in [0, 1).
+// Random draws use r = randomUnit(), lrand48() / 2^31 as a float in [0, 1).
 class Utils {
  public:
   // The node's box for a centred anchor: position minus half its size.
@@ -59,6 +59,8 @@ class Utils {
   static engine::Size getScaleSize();
   static engine::Size getScaleSize(int frameWidth, int frameHeight);
 
+  // The one draw of the game: lrand48() / 2^31 as a float, taken as 0 in
+  // the rare case that the conversion rounds it to exactly 1.
   static float randomUnit();
 
   static constexpr int kButtonActionTag = 0;

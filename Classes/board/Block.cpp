@@ -180,9 +180,12 @@ void Block::CreateBullet(Block* at) {
   if (!enemy || enemy->isDead() || !at) return;
   Bullet* bullet = Bullet::create(enemy);
   if (!bullet) return;
-  bullet->setPosition(at->getPosition());
   engine::Node* layer = host->getEffectLayer();
   if (!layer) return;
+  // It starts where the block is seen, whichever layer carries the block.
+  const engine::Vec2 start =
+      at->getParent() ? at->getParent()->convertToWorldSpace(at->getPosition()) : at->getPosition();
+  bullet->setPosition(layer->convertToNodeSpace(start));
   layer->addChild(bullet);
   bullet->runToTarget();
 }

@@ -103,6 +103,19 @@ class Block : public engine::Sprite {
 
  protected:
   Block() = default;
+  // The creation steps of every kind: `block` is initialised as a sprite,
+  // handed to the autorelease pool and set up on its tile by its customInit;
+  // none when the sprite cannot be initialised.
+  template <class T, class... Args>
+  static T* createBlock(T* block, Args... customArgs) {
+    if (!block->init()) {
+      delete block;
+      return nullptr;
+    }
+    block->autorelease();
+    block->customInit(customArgs...);
+    return block;
+  }
   // Every kind keeps its type id here during its own set-up.
   void setType(int type) { type_ = type; }
   void setSpecialFuncValue(int func) { specialFunc_ = func; }

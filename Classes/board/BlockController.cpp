@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/TutorialStage.h"
+#include "app/Utils.h"
 #include "board/BlockPan.h"
 #include "board/BoardHost.h"
 #include "board/FrazeBlock.h"
@@ -14,6 +15,7 @@
 #include "config/GameParam.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "game/Gold.h"
 #include "game/Player.h"
 
@@ -33,12 +35,11 @@ constexpr float kRainbowBarStepTime = 0.1f;
 }  // namespace
 
 BlockController* BlockController::shareData() {
-  static BlockController* instance = [] {
+  return engine::Singleton<BlockController>::get([] {
     auto* controller = new BlockController();
     controller->init();
     return controller;
-  }();
-  return instance;
+  });
 }
 
 bool BlockController::init() {
@@ -70,14 +71,8 @@ bool BlockController::init() {
 
 // ---- random draws ----
 
-float BlockController::randomUnit() {
-  float u = static_cast<float>(lrand48()) * (1.0f / 2147483648.0f);
-  // The largest draws round up to exactly 1 in a float.
-  return u >= 1.0f ? 0.0f : u;
-}
-
 int BlockController::randomInt(int lo, int hi) {
-  return static_cast<int>(randomUnit() * static_cast<float>(hi - lo) + static_cast<float>(lo));
+  return static_cast<int>(Utils::randomUnit() * static_cast<float>(hi - lo) + static_cast<float>(lo));
 }
 
 int BlockController::getRandomType() const { return randomInt(0, BoardHost::current()->getColourCount()); }
@@ -452,7 +447,30 @@ void BlockController::clearMoveBlock(Block* block) {
   if (!moveBlocks_.empty()) return;
   removeAnimationState();
   movePossible_ = checkEliminate(true);
+  if (!movePossible_) {
+    // The special game has no enemy to mend the board; one of its heroes does.
+    BoardHost::current()->repairDeadBoard();
+    movePossible_ = checkEliminate(true);
+  }
   endEliminate();
+}
+
+void BlockController::createAllMask() {
+  for (const auto& column : totalBlocks_) {
+    for (const auto& block : column) block->createMask();
+  }
+}
+
+void BlockController::removeAllMask() {
+  for (const auto& column : totalBlocks_) {
+    for (const auto& block : column) block->removeMask();
+  }
+}
+
+void BlockController::dropDrawnChain() {
+  resetSelect();
+  selectBlocks_.clear();
+  if (BlockPan* pan = BoardHost::current()->getBlockPan()) pan->ClearConnectLine();
 }
 
 void BlockController::RemoveAndMoveBlocks() {

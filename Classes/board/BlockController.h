@@ -20,9 +20,8 @@ class BlockController : public engine::Ref {
   static BlockController* shareData();
   bool init();
 
-  // ---- random draws (lrand48, seeded once by the application) ----
-  // u = lrand48() × 2^-31 in [0, 1); truncation of u × (hi − lo) + lo.
-  static float randomUnit();
+  // ---- random draws (Utils::randomUnit, seeded once by the application) ----
+  // Truncation of u × (hi − lo) + lo, in float arithmetic.
   static int randomInt(int lo, int hi);
   // A colour below the scene's colour count.
   int getRandomType() const;
@@ -176,6 +175,13 @@ class BlockController : public engine::Ref {
   void flyGolds();
   // Takes the waiting pieces off the scene without paying them.
   void dropGolds();
+
+  // ---- lessons ----
+  // Every block of the grid dimmed, or none.
+  void createAllMask();
+  void removeAllMask();
+  // Lets go of the chain being drawn: deselected, emptied, its lines gone.
+  void dropDrawnChain();
 
  private:
   BlockController() = default;

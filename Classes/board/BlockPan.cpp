@@ -1,5 +1,6 @@
 #include "board/BlockPan.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -298,8 +299,8 @@ void BlockPan::createStarSprite(float dt) {
   (void)dt;
   if (effectLayer_->getChildrenCount() > 5) return;
   // Columns 0-5 and rows 0-4 only: the sparkle sits at the block's upper left.
-  const int col = static_cast<int>(BlockController::randomUnit() * 6);
-  const int row = static_cast<int>(BlockController::randomUnit() * 5);
+  const int col = static_cast<int>(Utils::randomUnit() * 6);
+  const int row = static_cast<int>(Utils::randomUnit() * 5);
   Block* block = findBlockByPos(col, row);
   if (!block) return;
   engine::Sprite* star = engine::Sprite::create("crystrals/sparkle.png");
@@ -474,14 +475,129 @@ void BlockPan::showDebugTxt() {
   }
 }
 
-void BlockPan::createRainbowBlock() {
-  // The rainbow arrival comes with the special blocks; until then the bar
-  // just starts over so the scene does not ask again after every chain.
-  engine::log("BlockPan: rainbow arrival not available; rainbow bar reset");
-  BlockController::shareData()->clearAccumulationCount();
+namespace {
+
+// The row a new hero's icon jumps onto; from there the hero is brought down.
+constexpr int kHeroLandingRow = 4;
+constexpr float kArrivalJumpTime = 0.3f;
+constexpr float kRainbowJumpHeight = 300;
+constexpr float kHeroJumpHeight = 200;
+
+// A block of the landing row for the hero: in its place, not leaving and not
+// part of the chain being drawn; none when the row offers none.
+Block* pickHeroLanding() {
+  BlockController* controller = BlockController::shareData();
+  BlockList candidates;
+  for (int col = 0; col < BlockController::kColumns; ++col) {
+    Block* block = controller->Blocks_FindBlockByTilePos(col, kHeroLandingRow);
+    if (!block || block->isRemoved() || controller->isRemovedBlock(block) || controller->isSelected(block))
+      continue;
+    candidates.push_back(block);
+  }
+  if (candidates.empty()) return nullptr;
+  return candidates[BlockController::randomInt(0, static_cast<int>(candidates.size()))].get();
 }
 
-void BlockPan::createNewHero() { engine::log("BlockPan: hero arrival not available yet"); }
+}  // namespace
+
+void BlockPan::createRainbowBlock() {
+  BlockController* controller = BlockController::shareData();
+  BoardHost* host = BoardHost::current();
+  controller->clearAccumulationCount();
+  engine::RefPtr<Block> target(controller->findRandomNormalBlock(false));
+  if (!target) return;
+  // Landing on the chain being drawn takes that chain away rather than
+  // leaving it holding a block that has left the board.
+  if (controller->isSelected(target.get())) controller->dropDrawnChain();
+  Block* rainbow = createNewBlock(target->getCol(), target->getRow(), Block::kRainbow);
+  if (!rainbow) return;
+  engine::RefPtr<Block> keep(rainbow);
+  engine::Node* icon = host->getRainbowIcon();
+  engine::Node* bar = icon ? icon->getParent() : nullptr;
+  const engine::Vec2 normal = target->getPosition();
+  const engine::Vec2 world = blockLayer_->convertToWorldSpace(normal);
+  engine::log("######### normalpoint %f,%f", normal.x, normal.y);
+  engine::log("######### wwww %f,%f", world.x, world.y);
+  if (!bar) {
+    // No bar to jump from: the rainbow appears in its cell at once.
+    ChangeObjectForRainbowBlockCallFunc(rainbow, target.get());
+    return;
+  }
+  const engine::Vec2 local = bar->convertToNodeSpace(world);
+  engine::log("######### %f,%f", local.x, local.y);
+  rainbow->setPosition(icon->getPosition());
+  bar->addChild(rainbow);
+  std::vector<engine::FiniteTimeAction*> steps = {
+      engine::EaseSineInOut::create(engine::JumpTo::create(kArrivalJumpTime, local, kRainbowJumpHeight, 1)),
+      engine::CallFuncND::create(this, &BlockPan::ChangeObjectForRainbowBlockCallFunc, target.get())};
+  if (host->isTutorialActive()) {
+    steps.push_back(engine::CallFunc::create(rainbow, &Block::removeMask));
+    steps.push_back(engine::CallFunc::create(rainbow, &Block::createIndicator));
+    steps.push_back(engine::CallFunc::create(
+        engine::Callback<>(std::function<void()>([] { BoardHost::current()->refreshTutorialHand(); }))));
+  }
+  // The target waits for the landing; the action keeps it alive until then.
+  rainbowTargets_.push_back(target);
+  rainbow->runAction(engine::Sequence::create(steps));
+  controller->setSpecialAnimationState();
+  host->playEffect("creat_rainbow.mp3");
+}
+
+void BlockPan::ChangeObjectForRainbowBlockCallFunc(engine::Node* node, void* data) {
+  engine::RefPtr<Block> rainbow(dynamic_cast<Block*>(node));
+  engine::RefPtr<Block> target(static_cast<Block*>(data));
+  rainbowTargets_.erase(
+      std::remove_if(rainbowTargets_.begin(), rainbowTargets_.end(),
+                     [&](const engine::RefPtr<Block>& b) { return b.get() == target.get(); }),
+      rainbowTargets_.end());
+  if (rainbow && target) {
+    if (Block* landed = createNewBlock(target->getCol(), target->getRow(), rainbow->getType())) {
+      blockLayer_->addChild(landed);
+    }
+    rainbow->removeFromParentAndCleanup(true);
+    target->removeFromParentAndCleanup(true);
+  }
+  BlockController::shareData()->removeSpecialAnimationState();
+}
+
+void BlockPan::createNewHero() {
+  BlockController* controller = BlockController::shareData();
+  BlockList& icons = controller->getHeroIcons();
+  if (icons.empty()) return;
+  auto* icon = dynamic_cast<HeroBlock*>(icons.back().get());
+  Block* target = pickHeroLanding();
+  if (!icon || !target) return;
+  icon->resetToNormal();
+  icon->runAction(engine::Sequence::create(
+      {engine::EaseSineInOut::create(
+           engine::JumpTo::create(kArrivalJumpTime, target->getPosition(), kHeroJumpHeight, 1)),
+       engine::CallFuncN::create(this, &BlockPan::ChangeObjectForHeroBlockCallFunc)}));
+  heroTarget_ = target;
+  controller->setSpecialAnimationState();
+}
+
+void BlockPan::ChangeObjectForHeroBlockCallFunc(engine::Node* object) {
+  (void)object;
+  BlockController* controller = BlockController::shareData();
+  BlockList& icons = controller->getHeroIcons();
+  engine::RefPtr<Block> target = heroTarget_;
+  heroTarget_.reset();
+  // The chain may have grown over the target while the icon was in the air.
+  const bool stillFree =
+      target && controller->Blocks_FindBlockByTilePos(target->getCol(), target->getRow()) == target.get() &&
+      !target->isRemoved() && !controller->isRemovedBlock(target.get()) &&
+      !controller->isSelected(target.get());
+  if (!stillFree) target = pickHeroLanding();
+  if (!icons.empty() && target) {
+    engine::RefPtr<Block> icon = icons.back();
+    icons.pop_back();
+    if (Block* hero = createHeroBlock(target->getCol(), target->getRow(), icon->getHeroId()))
+      blockLayer_->addChild(hero);
+    target->removeFromParentAndCleanup(true);
+    icon->removeFromParentAndCleanup(true);
+  }
+  controller->removeSpecialAnimationState();
+}
 
 void BlockPan::update(float dt) {
   BlockController* controller = BlockController::shareData();

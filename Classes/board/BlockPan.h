@@ -76,7 +76,11 @@ class BlockPan : public engine::Layer {
 
   // Arrivals of a rainbow block from the rainbow bar and of the next hero.
   void createRainbowBlock();
+  // The rainbow `node` has landed on the cell of the block `data`.
+  void ChangeObjectForRainbowBlockCallFunc(engine::Node* node, void* data);
   void createNewHero();
+  // The hero icon has landed on its target.
+  void ChangeObjectForHeroBlockCallFunc(engine::Node* object);
 
   engine::Layer* getGameLayer() const { return gameLayer_; }
   engine::Layer* getTileLayer() const { return tileLayer_; }
@@ -101,4 +105,7 @@ class BlockPan : public engine::Layer {
   engine::Layer* gameLayer_ = nullptr;
   engine::Layer* rampageTileLayer_ = nullptr;
   engine::Node* rampageBar_ = nullptr;
+  // Blocks waiting for an arrival in the air to land on them.
+  BlockList rainbowTargets_;
+  engine::RefPtr<Block> heroTarget_;
 };

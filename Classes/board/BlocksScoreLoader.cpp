@@ -1,5 +1,7 @@
 #include "board/BlocksScoreLoader.h"
 
+#include "engine/base/Singleton.h"
+
 namespace {
 const char* const kFile = "blocksScore.xml";
 }
@@ -7,8 +9,7 @@ const char* const kFile = "blocksScore.xml";
 BlocksScoreLoader::BlocksScoreLoader() : loader_(kFile) {}
 
 BlocksScoreLoader* BlocksScoreLoader::shareBlocksScoreLoader() {
-  static BlocksScoreLoader* instance = new BlocksScoreLoader();
-  return instance;
+  return engine::Singleton<BlocksScoreLoader>::get([] { return new BlocksScoreLoader(); });
 }
 
 void BlocksScoreLoader::reload() { shareBlocksScoreLoader()->loader_.parse(kFile); }

@@ -43,6 +43,16 @@ class BoardHost {
   virtual engine::Node* getStageLayer() const { return nullptr; }
   // The counter that gold pieces fly to.
   virtual engine::LabelBMFont* getGoldLabel() const { return nullptr; }
+  // The rainbow icon on the rainbow bar, where a new rainbow block starts
+  // its jump into the board.
+  virtual engine::Node* getRainbowIcon() const { return nullptr; }
+
+  // ---- the fight beside the board ----
+  // A fall left no chain of three: the game may mend the board (in the
+  // special game a hero does; otherwise the enemy does on its next tick).
+  virtual void repairDeadBoard() {}
+  // A rainbow block landed during a lesson: the lesson's hand moves on.
+  virtual void refreshTutorialHand() {}
 
   // ---- score and time ----
   // End of a cascade of `blocks`.

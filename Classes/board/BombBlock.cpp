@@ -20,24 +20,6 @@ void BombBlock::showArmature(const char* name) {
   addChild(armature);
 }
 
-void BombBlock::showPicture(const char* file) {
-  engine::Sprite* picture = engine::Sprite::create(file);
-  if (!picture || picture->getContentSize().width <= 0) {
-    engine::log("BombBlock: picture %s is missing; the bomb shows no picture", file);
-    keepCellSize();
-    return;
-  }
-  setContentSize(picture->getContentSize());
-  picture->setPosition(getCenterPos());
-  addChild(picture);
-}
-
-void BombBlock::keepCellSize() {
-  BlockController* controller = BlockController::shareData();
-  setContentSize(engine::Size(static_cast<float>(controller->getCellWidth()),
-                              static_cast<float>(controller->getCellHeight())));
-}
-
 void BombBlock::removeVictim(Block* victim, float delay, float fade) {
   if (!victim || victim->isRemoved() || BlockController::shareData()->isRemovedBlock(victim)) return;
   Block::RemoveAndCreateBlock(victim, 0);

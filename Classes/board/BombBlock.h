@@ -10,24 +10,10 @@ class BombBlock : public Block {
   bool canBeLink() const override { return true; }
 
  protected:
-  // The NormalBlock creation steps, for a kind built from its tile alone.
-  template <class T>
-  static T* createBomb(int col, int row) {
-    auto* bomb = new T();
-    if (!bomb->init()) {
-      delete bomb;
-      return nullptr;
-    }
-    bomb->autorelease();
-    bomb->customInit(col, row);
-    return bomb;
-  }
-
   // The armature playing its first movement is the bomb's picture; without
-  // it the bomb keeps a cell's size so it can still be tapped.
+  // it the bomb keeps a cell's size so it can still be tapped. A still
+  // picture is Block::showPicture.
   void showArmature(const char* name);
-  // The same for a still picture.
-  void showPicture(const char* file);
   // The base replacement, then the victim fades out after `delay`. A victim
   // whose removal already runs is left alone: a second replacement would
   // overfill its column.
@@ -36,7 +22,4 @@ class BombBlock : public Block {
   bool isBlastVictim(const Block* block) const;
   // A tile of the board's six rows (replacements wait above them).
   static bool isOnBoard(const Block* block);
-
- private:
-  void keepCellSize();
 };

@@ -9,17 +9,6 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
 
-FrazeBlock* FrazeBlock::create(int col, int row, int type) {
-  auto* block = new FrazeBlock();
-  if (!block->init()) {
-    delete block;
-    return nullptr;
-  }
-  block->autorelease();
-  block->customInit(col, row, type);
-  return block;
-}
-
 bool FrazeBlock::customInit(int col, int row, int type) {
   Block::customInit(col, row);
   setType(type);

@@ -14,7 +14,9 @@ enum class MovementEventType;
 // colour block of the frozen colour in the cell.
 class FrazeBlock : public Block {
  public:
-  static FrazeBlock* create(int col, int row, int type);
+  static FrazeBlock* create(int col, int row, int type) {
+    return createBlock(new FrazeBlock(), col, row, type);
+  }
   bool customInit(int col, int row, int type);
 
   void startFraze(int colour);

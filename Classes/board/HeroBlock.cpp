@@ -19,17 +19,6 @@ namespace {
 constexpr int kHeroLesson = 15;
 }  // namespace
 
-HeroBlock* HeroBlock::create(int col, int row, int heroId) {
-  auto* block = new HeroBlock();
-  if (!block->init()) {
-    delete block;
-    return nullptr;
-  }
-  block->autorelease();
-  block->customInit(col, row, heroId);
-  return block;
-}
-
 bool HeroBlock::customInit(int col, int row, int heroId) {
   Block::customInit(col, row);
   setType(kHero);

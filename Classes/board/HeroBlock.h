@@ -7,7 +7,9 @@
 // hero, who then strikes. Free copies serve as the waiting-hero icons.
 class HeroBlock : public Block {
  public:
-  static HeroBlock* create(int col, int row, int heroId);
+  static HeroBlock* create(int col, int row, int heroId) {
+    return createBlock(new HeroBlock(), col, row, heroId);
+  }
   bool customInit(int col, int row, int heroId);
 
   void InitHeroSprite(int heroId);

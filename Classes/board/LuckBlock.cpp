@@ -23,17 +23,6 @@ bool isCentre(const Block* block, const BlockList& list) {
 
 }  // namespace
 
-LuckBlock* LuckBlock::create(int col, int row) {
-  auto* block = new LuckBlock();
-  if (!block->init()) {
-    delete block;
-    return nullptr;
-  }
-  block->autorelease();
-  block->customInit(col, row);
-  return block;
-}
-
 bool LuckBlock::customInit(int col, int row) {
   Block::customInit(col, row);
   setType(kLuck);

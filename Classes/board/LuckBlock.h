@@ -9,7 +9,7 @@ class LuckBlock : public Block {
  public:
   static constexpr float kWaveStep = 0.2f;
 
-  static LuckBlock* create(int col, int row);
+  static LuckBlock* create(int col, int row) { return createBlock(new LuckBlock(), col, row); }
   bool customInit(int col, int row) override;
 
   BlockList findSpecialEffectedBlocks() override;

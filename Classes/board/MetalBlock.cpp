@@ -7,17 +7,6 @@
 #include "engine/actions/Actions.h"
 #include "game/Player.h"
 
-MetalBlock* MetalBlock::create(int col, int row) {
-  auto* block = new MetalBlock();
-  if (!block->init()) {
-    delete block;
-    return nullptr;
-  }
-  block->autorelease();
-  block->customInit(col, row);
-  return block;
-}
-
 bool MetalBlock::customInit(int col, int row) {
   Block::customInit(col, row);
   setType(kMetal);

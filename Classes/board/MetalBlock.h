@@ -10,7 +10,7 @@ class MetalBlock : public Block {
   static constexpr int kDamage = 100;
   static constexpr float kFlightTime = 1.2f;
 
-  static MetalBlock* create(int col, int row);
+  static MetalBlock* create(int col, int row) { return createBlock(new MetalBlock(), col, row); }
   bool customInit(int col, int row) override;
 
   void checkAfterFall() override;

@@ -10,17 +10,6 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
 
-MudBlock* MudBlock::create(int col, int row, int type) {
-  auto* block = new MudBlock();
-  if (!block->init()) {
-    delete block;
-    return nullptr;
-  }
-  block->autorelease();
-  block->customInit(col, row, type);
-  return block;
-}
-
 bool MudBlock::customInit(int col, int row, int type) {
   Block::customInit(col, row);
   setType(type);

@@ -17,7 +17,7 @@ class MudBlock : public Block {
  public:
   static constexpr float kSpreadInterval = 3.0f;
 
-  static MudBlock* create(int col, int row, int type);
+  static MudBlock* create(int col, int row, int type) { return createBlock(new MudBlock(), col, row, type); }
   bool customInit(int col, int row, int type);
 
   void startMud(int colour);

@@ -8,17 +8,6 @@
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Log.h"
 
-NormalBlock* NormalBlock::create(int col, int row, int type) {
-  auto* block = new NormalBlock();
-  if (!block->init()) {
-    delete block;
-    return nullptr;
-  }
-  block->autorelease();
-  block->customInit(col, row, type);
-  return block;
-}
-
 bool NormalBlock::customInit(int col, int row, int type) {
   Block::customInit(col, row);
   setType(type == kRandomColour ? BlockController::shareData()->getRandomType() : type);

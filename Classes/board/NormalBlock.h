@@ -8,7 +8,9 @@
 class NormalBlock : public Block {
  public:
   // `type` 100 asks for a random colour of the current colour count.
-  static NormalBlock* create(int col, int row, int type);
+  static NormalBlock* create(int col, int row, int type) {
+    return createBlock(new NormalBlock(), col, row, type);
+  }
   bool customInit(int col, int row, int type);
 
   bool isSpecial() const override { return false; }

@@ -6,7 +6,7 @@
 // the blocks vanishing outwards one step apart.
 class NormalBomb : public BombBlock {
  public:
-  static NormalBomb* create(int col, int row) { return createBomb<NormalBomb>(col, row); }
+  static NormalBomb* create(int col, int row) { return createBlock(new NormalBomb(), col, row); }
   bool customInit(int col, int row) override;
   // One line per direction 0..5; the first starts with the bomb.
   BlockList findSpecialEffectedBlocks() override;

@@ -7,7 +7,7 @@
 // ring.
 class NuclearBomb : public BombBlock {
  public:
-  static NuclearBomb* create(int col, int row) { return createBomb<NuclearBomb>(col, row); }
+  static NuclearBomb* create(int col, int row) { return createBlock(new NuclearBomb(), col, row); }
   bool customInit(int col, int row) override;
   // Rings 0 (the bomb) to 3, one after the other.
   BlockList findSpecialEffectedBlocks() override;

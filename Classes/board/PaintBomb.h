@@ -7,7 +7,7 @@
 // paints the path in that colour, one long chain to draw.
 class PaintBomb : public BombBlock {
  public:
-  static PaintBomb* create(int col, int row) { return createBomb<PaintBomb>(col, row); }
+  static PaintBomb* create(int col, int row) { return createBlock(new PaintBomb(), col, row); }
   bool customInit(int col, int row) override;
   BlockList findSpecialEffectedBlocks() override;
   void RemoveAndCreateBlock(Block* target, int order) override;

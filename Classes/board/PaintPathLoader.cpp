@@ -3,6 +3,7 @@
 #include "board/BlockController.h"
 #include "config/XmlArray.h"
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 
 namespace {
 const char* const kFile = "PaintPaths.xml";
@@ -12,8 +13,7 @@ constexpr int kColours = 5;
 PaintPathLoader::PaintPathLoader() { readFile(); }
 
 PaintPathLoader* PaintPathLoader::sharePaintPathLoader() {
-  static PaintPathLoader* instance = new PaintPathLoader();
-  return instance;
+  return engine::Singleton<PaintPathLoader>::get([] { return new PaintPathLoader(); });
 }
 
 void PaintPathLoader::reload() { sharePaintPathLoader()->readFile(); }

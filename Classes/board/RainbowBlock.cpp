@@ -40,14 +40,7 @@ RainbowBlock* RainbowBlock::create(int col, int row) {
 }
 
 RainbowBlock* RainbowBlock::create(int col, int row, bool twoColour) {
-  auto* block = new RainbowBlock(twoColour);
-  if (!block->init()) {
-    delete block;
-    return nullptr;
-  }
-  block->autorelease();
-  block->customInit(col, row);
-  return block;
+  return createBlock(new RainbowBlock(twoColour), col, row);
 }
 
 bool RainbowBlock::customInit(int col, int row) {

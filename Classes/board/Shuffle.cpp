@@ -3,9 +3,10 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/base/Singleton.h"
+
 Shuffle* Shuffle::shareShuffle() {
-  static Shuffle* instance = new Shuffle();
-  return instance;
+  return engine::Singleton<Shuffle>::get([] { return new Shuffle(); });
 }
 
 void Shuffle::init(int n) {

@@ -5,14 +5,14 @@
 #include "config/BulletInfo.h"
 #include "config/XmlArray.h"
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 
 namespace {
 const char* const kBulletsFile = "bullets.xml";
 }
 
 BulletLoader* BulletLoader::shareBullteLoader() {
-  static BulletLoader* instance = new BulletLoader(kBulletsFile);
-  return instance;
+  return engine::Singleton<BulletLoader>::get([] { return new BulletLoader(kBulletsFile); });
 }
 
 void BulletLoader::reload() {

@@ -4,6 +4,7 @@
 #include "config/GameItem.h"
 #include "config/XmlArray.h"
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ GameItem* findByType(XmlArray* list, int type) {
 }  // namespace
 
 GameItemLoader* GameItemLoader::shareGameItemLoader() {
-  static GameItemLoader* instance = new GameItemLoader(kGameItemsFile);
-  return instance;
+  return engine::Singleton<GameItemLoader>::get([] { return new GameItemLoader(kGameItemsFile); });
 }
 
 void GameItemLoader::reload() {

@@ -1,24 +1,19 @@
 #include "config/GameParam.h"
 
+#include "engine/base/Singleton.h"
+
 namespace {
 
 const char* const kParamFile = "param.xml";
 
-GameParam*& instanceSlot() {
-  static GameParam* instance = nullptr;
-  return instance;
-}
-
 }  // namespace
 
 GameParam* GameParam::shareGameParam() {
-  GameParam*& instance = instanceSlot();
-  if (!instance) instance = new GameParam(kParamFile);
-  return instance;
+  return engine::Singleton<GameParam>::get([] { return new GameParam(kParamFile); });
 }
 
 void GameParam::reload() {
-  GameParam*& instance = instanceSlot();
+  GameParam* instance = engine::Singleton<GameParam>::peek();
   if (!instance) {
     shareGameParam();
     return;

@@ -1,15 +1,14 @@
 #include "config/PetParam.h"
 
 #include "config/TextLoader.h"
+#include "engine/base/Singleton.h"
 
 PetParam* PetParam::shareGameParam() {
-  // Never released: it lives for the whole run.
-  static PetParam* instance = [] {
+  return engine::Singleton<PetParam>::get([] {
     auto* param = new PetParam();
     param->init();
     return param;
-  }();
-  return instance;
+  });
 }
 
 UserPetInfo* PetParam::getUserPetInfo(int petId) const {

@@ -3,14 +3,14 @@
 #include "config/PlayerInfo.h"
 #include "config/XmlArray.h"
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 
 namespace {
 const char* const kPlayersFile = "players.xml";
 }
 
 PlayerLoader* PlayerLoader::sharePlayerLoader() {
-  static PlayerLoader* instance = new PlayerLoader(kPlayersFile);
-  return instance;
+  return engine::Singleton<PlayerLoader>::get([] { return new PlayerLoader(kPlayersFile); });
 }
 
 void PlayerLoader::reload() {
@@ -50,4 +50,23 @@ PlayerInfo* PlayerLoader::getActorById(int id) const {
 
 PlayerInfo* PlayerLoader::getActorAt(std::size_t index) const {
   return actors_->getObject<PlayerInfo>(index);
+}
+
+void PlayerLoader::applyActorLook(PlayerInfo* info, bool isEnemy) const {
+  if (!info) return;
+  const PlayerInfo* actor = getActorById(info->id);
+  if (!actor) {
+    engine::log("PlayerLoader: pet %d has no actor in players.xml", info->id);
+    return;
+  }
+  info->png = actor->png;
+  info->plist = actor->plist;
+  info->json = actor->json;
+  info->armatureName = actor->armatureName;
+  info->attackInterval = actor->attackInterval;
+  info->attackChance = actor->attackChance;
+  info->iconPng = actor->iconPng;
+  info->deadAngleForCard = actor->deadAngleForCard;
+  info->orientation = actor->orientation;
+  info->isEnemy = isEnemy;
 }

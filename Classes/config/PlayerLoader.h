@@ -29,6 +29,10 @@ class PlayerLoader {
 
   // The first actor with that id, or none.
   PlayerInfo* getActorById(int id) const;
+  // Copies the pictures, armature, attack rhythm and facing of the actor
+  // with `info`'s id onto `info` and marks its side; nothing when there is
+  // no such actor (logged).
+  void applyActorLook(PlayerInfo* info, bool isEnemy) const;
   // The actor at a position of "actors", or none past its end.
   PlayerInfo* getActorAt(std::size_t index) const;
   // Never none: empty when the file has no such list.

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
@@ -15,8 +16,7 @@ uint32_t readWord(const std::vector<unsigned char>& data, std::size_t at) {
 }  // namespace
 
 StringManager* StringManager::sharedManager() {
-  static StringManager instance;
-  return &instance;
+  return engine::Singleton<StringManager>::get([] { return new StringManager(); });
 }
 
 bool StringManager::loadStrings(const std::string& name, int group) {

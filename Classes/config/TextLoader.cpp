@@ -1,30 +1,26 @@
 #include "config/TextLoader.h"
 
+#include "engine/base/Singleton.h"
+
 namespace {
 
 const char* const kTextFile = "text.xml";
 
-TextLoader*& instanceSlot() {
-  static TextLoader* instance = nullptr;
-  return instance;
-}
-
 }  // namespace
 
 TextLoader* TextLoader::shareTextLoader() {
-  TextLoader*& instance = instanceSlot();
-  if (!instance) {
-    instance = new TextLoader();
-    instance->parse(kTextFile);
-    instance->init();
-  }
-  return instance;
+  return engine::Singleton<TextLoader>::get([] {
+    auto* loader = new TextLoader();
+    loader->parse(kTextFile);
+    loader->init();
+    return loader;
+  });
 }
 
 std::string TextLoader::getString(const std::string& key) { return getStringValue(key); }
 
 void TextLoader::reload() {
-  TextLoader*& instance = instanceSlot();
+  TextLoader* instance = engine::Singleton<TextLoader>::peek();
   if (!instance) {
     shareTextLoader();
     return;

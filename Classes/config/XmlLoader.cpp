@@ -2,9 +2,9 @@
 
 #include <tinyxml2.h>
 
-#include <cstdlib>
 #include <exception>
 
+#include "config/ConfigurationFailure.h"
 #include "config/XmlArray.h"
 #include "config/XmlClass.h"
 #include "config/XmlTable.h"
@@ -38,45 +38,64 @@ bool XmlLoader::parse(const char* path) {
   std::string name = path ? path : "";
   root_->clear();
   lastRecord_.reset();
+  std::string reason;
+  bool read = false;
   if (name.empty()) {
-    engine::log("XmlLoader: no file name given");
-    return false;
+    reason = "no file name given";
+  } else if (!engine::FileUtils::getInstance()->isFileExist(name)) {
+    reason = "cannot read " + name + ": file not found";
+  } else {
+    read = parseDocument(engine::FileUtils::getInstance()->getStringFromFile(name), name, reason);
   }
-  if (!engine::FileUtils::getInstance()->isFileExist(name)) {
-    engine::log("XmlLoader: cannot read %s: file not found", name.c_str());
-    return false;
+  if (!read) {
+    engine::log("XmlLoader: %s", reason.c_str());
+    ConfigurationFailure::report(name, reason);
   }
-  return parseText(engine::FileUtils::getInstance()->getStringFromFile(name), name);
+  return read;
 }
 
 bool XmlLoader::parseText(const std::string& xml, const std::string& name) {
+  std::string reason;
+  if (parseDocument(xml, name, reason)) return true;
+  engine::log("XmlLoader: %s", reason.c_str());
+  return false;
+}
+
+bool XmlLoader::parseDocument(const std::string& xml, const std::string& name, std::string& reason) {
   root_->clear();
   lastRecord_.reset();
+  failedEntry_.clear();
   // Entities are expanded and blanks kept: some texts start or end with spaces.
   tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
   if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
-    engine::log("XmlLoader: cannot read %s: %s", name.c_str(), document.ErrorStr());
+    reason = "cannot read " + name + ": " + document.ErrorStr();
     return false;
   }
   tinyxml2::XMLElement* rootElement = document.RootElement();
   if (!rootElement) {
-    engine::log("XmlLoader: cannot read %s: no root element", name.c_str());
+    reason = "cannot read " + name + ": no root element";
     return false;
   }
   fillTable(root_.get(), rootElement);
+  if (!failedEntry_.empty()) {
+    // Half a configuration is no configuration.
+    reason = "cannot read " + name + ": entry \"" + failedEntry_ + "\" could not be read";
+    root_->clear();
+    lastRecord_.reset();
+    return false;
+  }
   return true;
 }
 
 void XmlLoader::fillTable(XmlTable* table, tinyxml2::XMLElement* parent) {
-  for (tinyxml2::XMLElement* child = parent->FirstChildElement(); child;
+  for (tinyxml2::XMLElement* child = parent->FirstChildElement(); child && failedEntry_.empty();
        child = child->NextSiblingElement()) {
     try {
       addTableEntry(table, child);
     } catch (const std::exception& e) {
-      // Running on with half a configuration would give wrong games; stop.
       engine::log("fail to read XML file at:%s", child->Name());
       engine::log("XmlLoader: %s", e.what());
-      std::exit(1);
+      failedEntry_ = child->Name();
     }
   }
 }
@@ -101,7 +120,7 @@ void XmlLoader::addTableEntry(XmlTable* table, tinyxml2::XMLElement* element) {
 }
 
 void XmlLoader::fillArray(XmlArray* array, tinyxml2::XMLElement* parent) {
-  for (tinyxml2::XMLElement* child = parent->FirstChildElement(); child;
+  for (tinyxml2::XMLElement* child = parent->FirstChildElement(); child && failedEntry_.empty();
        child = child->NextSiblingElement()) {
     const std::string type = typeOf(child);
     if (type == "class") {

@@ -6,6 +6,7 @@
 #include "app/Utils.h"
 #include "board/BlockController.h"
 #include "board/BlockPan.h"
+#include "board/HeroBlock.h"
 #include "config/PlayerInfo.h"
 #include "config/PlayerLoader.h"
 #include "engine/actions/Actions.h"
@@ -82,6 +83,25 @@ void ActorLineUp::addHeroPet(PlayerInfo* info) {
   if (Player* hero = createActor(info)) BlockController::shareData()->getHeroes().push_back(hero);
 }
 
+void ActorLineUp::dealHeroIcons(BlockPan* pan) {
+  BlockController* controller = BlockController::shareData();
+  BlockList& icons = controller->getHeroIcons();
+  icons.clear();
+  if (!pan) return;
+  const auto& heroes = controller->getHeroes();
+  const int count = static_cast<int>(heroes.size());
+  for (int i = 0; i < count; ++i) {
+    Player* hero = heroes[static_cast<std::size_t>(count - 1 - i)].get();
+    HeroBlock* icon = HeroBlock::create(-1, -1, hero->getInfo()->id);
+    if (!icon) continue;
+    icon->changeToIcon();
+    const float width = icon->getContentSize().width;
+    icon->setPosition(engine::Vec2(width * 0.45f + static_cast<float>(i) * width * 0.9f, kHeroIconY));
+    pan->addChild(icon);
+    icons.push_back(icon);
+  }
+}
+
 void ActorLineUp::createNewEnemy() {
   GameScene* scene = GameScene::shareGameScene();
   BlockController* controller = BlockController::shareData();
@@ -97,9 +117,7 @@ void ActorLineUp::createNewEnemy() {
   scene->setCurrentEnemy(nullptr);
   if (!isTutorialRunning()) return;
   // The lesson's enemy is beaten: the lesson moves on while the board rests.
-  for (const auto& column : controller->getTotalBlocks()) {
-    for (const auto& block : column) block->createMask();
-  }
+  controller->createAllMask();
   scene->gameLayerTouchDisabled();
   scene->scheduleOnce(&GameScene::gameLayerTouchEnabled, kTutorialTouchPause);
 }

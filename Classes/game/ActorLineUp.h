@@ -1,5 +1,6 @@
 #pragma once
 
+class BlockPan;
 class Player;
 class PlayerInfo;
 
@@ -19,6 +20,9 @@ class ActorLineUp {
   static void loadHeros();
   // A friend's pet joins as an extra hero.
   static void addHeroPet(PlayerInfo* info);
+  // The waiting heroes as icons above the board, the one in front rightmost
+  // (and last in the board controller's icon list).
+  static void dealHeroIcons(BlockPan* pan);
   // The next enemy walks in; with none left the front stays empty.
   static void createNewEnemy();
   // The next hero walks in; unless `first`, its icon then jumps onto the board.
@@ -34,4 +38,5 @@ class ActorLineUp {
   static constexpr float kWalkTime = 0.3f;
   static constexpr int kHeroZ = 100;
   static constexpr int kHeroTag = 10;
+  static constexpr float kHeroIconY = 1070;
 };

@@ -31,7 +31,7 @@ void DemoBot::step(int frames) {
 namespace {
 constexpr int kDemoHeroes[] = {4, 5, 6};
 constexpr int kDemoEnemies[] = {7, 8, 9, 10, 11, 12, 1};
-constexpr int kDemoLifeShare = 10;
+constexpr int kDemoLifeShare = 3;
 constexpr int kDemoEnemyScore = 500;
 
 PlayerInfo* demoFighter(int id, bool enemy) {
@@ -83,7 +83,7 @@ constexpr int kSearchBudget = 20000;
 
 DemoBot::Tiles DemoBot::findBomb() const {
   BlockController* controller = BlockController::shareData();
-  for (int type : {Block::kNormalBomb, Block::kNuclearBomb}) {
+  for (int type : {Block::kNormalBomb, Block::kNuclearBomb, Block::kRainbow, Block::kRainbowTwoColour}) {
     BlockList bombs = controller->findBlocksByType(type);
     if (!bombs.empty()) return {{bombs.front()->getCol(), bombs.front()->getRow()}};
   }

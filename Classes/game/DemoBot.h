@@ -9,7 +9,7 @@ class HeadlessHost;
 }
 
 // A player for the headless host: whenever the board is idle and the game
-// takes touches, and its interval has passed, it taps a bomb when one is on
+// takes touches, and its interval has passed, it taps a bomb or rainbow when one is on
 // the board, else draws the longest chain it finds, through real touches.
 // Answers the pause dialog by resuming. Deterministic for a fixed seed.
 class DemoBot {
@@ -58,7 +58,7 @@ class DemoBot {
  private:
   using Tiles = std::vector<std::pair<int, int>>;
   void step(int frames = 1);
-  // The first bomb of the board, as a one-tile chain; empty when none.
+  // The first bomb or rainbow of the board, as a one-tile chain; empty when none.
   Tiles findBomb() const;
   // The longest same-colour path, searched from every cell with a bound on
   // the work; empty when no path of three exists.

@@ -12,13 +12,13 @@
 #include "config/PlayerLoader.h"
 #include "config/XmlArray.h"
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "game/Player.h"
 
 GameData::GameData() { loadBlockScores(); }
 
 GameData* GameData::shareData() {
-  static GameData* instance = new GameData();
-  return instance;
+  return engine::Singleton<GameData>::get([] { return new GameData(); });
 }
 
 void GameData::init() {
@@ -111,23 +111,34 @@ void GameData::addEnemyPet(const PetInfo& pet) {
   info->enemyIndex = static_cast<int>(enemyPets_.size());
 }
 
-void GameData::setPetClientData(PlayerInfo* info, bool isEnemy) {
-  if (!info) return;
-  const PlayerInfo* actor = PlayerLoader::sharePlayerLoader()->getActorById(info->id);
+bool GameData::setFriendPet(int petId, const std::string& name, int star) {
+  const PlayerInfo* actor = petId > 0 ? PlayerLoader::sharePlayerLoader()->getActorById(petId) : nullptr;
   if (!actor) {
-    engine::log("GameData: pet %d has no actor in players.xml", info->id);
-    return;
+    engine::log("GameData: a friend's pet %d has no actor in players.xml", petId);
+    return false;
   }
-  info->png = actor->png;
-  info->plist = actor->plist;
-  info->json = actor->json;
-  info->armatureName = actor->armatureName;
-  info->attackInterval = actor->attackInterval;
-  info->attackChance = actor->attackChance;
-  info->iconPng = actor->iconPng;
-  info->deadAngleForCard = actor->deadAngleForCard;
-  info->orientation = actor->orientation;
-  info->isEnemy = isEnemy;
+  engine::RefPtr<PlayerInfo> info(PlayerInfo::create());
+  if (!info) return false;
+  // The actor's own fighting values; the friend's record names the pet and its stars.
+  info->id = petId;
+  info->name = name.empty() ? actor->name : name;
+  info->star = star;
+  info->desc = actor->desc;
+  info->attackPower = actor->attackPower;
+  info->maxLife = actor->maxLife;
+  info->ultraAbility = actor->ultraAbility;
+  info->ultraAbilityParam = actor->ultraAbilityParam;
+  setPetClientData(info.get(), false);
+  friendPet_ = std::move(info);
+  return true;
+}
+
+engine::RefPtr<PlayerInfo> GameData::takeFriendPet() { return std::move(friendPet_); }
+
+void GameData::clearFriendPet() { friendPet_.reset(); }
+
+void GameData::setPetClientData(PlayerInfo* info, bool isEnemy) {
+  PlayerLoader::sharePlayerLoader()->applyActorLook(info, isEnemy);
 }
 
 void GameData::addDefeatEnemy(Player* enemy) {
@@ -135,7 +146,7 @@ void GameData::addDefeatEnemy(Player* enemy) {
 }
 
 bool GameData::isHopeWinHighScore() const {
-  return static_cast<double>(baseScore_) > 0.7 * static_cast<double>(weekScore_);
+  return static_cast<double>(baseScore_) > 0.7 * static_cast<double>(UserData::shareUserData()->WeekScore);
 }
 
 void GameData::checkGameResultShow(int step) {

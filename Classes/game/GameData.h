@@ -30,6 +30,9 @@ class GameData {
   void setNewGameId(int64_t id) { newGameId_ = id; }
   bool isSpecialFlag() const { return specialFlag_; }
   void setSpecialFlag(bool special) { specialFlag_ = special; }
+  // The distribution's payment service has logged the player in (kept across games).
+  bool isPaymentLogin() const { return paymentLogin_; }
+  void setPaymentLogin(bool loggedIn) { paymentLogin_ = loggedIn; }
 
   int getBaseScore() const { return baseScore_; }
   void setBaseScore(int score) { baseScore_ = score; }
@@ -62,9 +65,6 @@ class GameData {
   // Whether the score is close enough to the week's best (above 70 %) for
   // the continue offer to be worth showing.
   bool isHopeWinHighScore() const;
-  // The account's score of the week, which the account state keeps current.
-  void setWeekScore(int score) { weekScore_ = score; }
-  int getWeekScore() const { return weekScore_; }
 
   // The screens after the result reply: 0 after the reply, 2 after the
   // new-score dialog, 3 after the level-up dialog.
@@ -96,6 +96,16 @@ class GameData {
   // "players.xml"; an id the file does not know leaves the record as it is.
   static void setPetClientData(PlayerInfo* info, bool isEnemy);
 
+  // ---- a friend's pet lent for the next game ----
+  // Chosen on the player card of a ranked friend before the game is asked
+  // for, so a new game (init) keeps it; the game lines it up as an extra hero
+  // (BlockController::addHeroPet) and takes it, so it joins one game only.
+  // A pet the actor table lacks is refused.
+  bool setFriendPet(int petId, const std::string& name, int star);
+  PlayerInfo* getFriendPet() const { return friendPet_.get(); }
+  engine::RefPtr<PlayerInfo> takeFriendPet();
+  void clearFriendPet();
+
   void initUsedBlocks() { usedBlocks_.clear(); }
   void addUsedBlocks(int type);
   const std::vector<UsedBlock>& getUsedBlocks() const { return usedBlocks_; }
@@ -106,14 +116,15 @@ class GameData {
 
   int64_t newGameId_ = 0;
   bool specialFlag_ = false;
+  bool paymentLogin_ = false;
   int gold_ = 0;
   int baseScore_ = 0;
   bool useNBPet_ = false;
-  int weekScore_ = 0;
   std::vector<engine::RefPtr<Player>> defeatedEnemies_;
   std::vector<int> blockScores_;
   PetList myPets_;
   PetList enemyPets_;
+  engine::RefPtr<PlayerInfo> friendPet_;
   bool blockScoresLoaded_ = false;
   std::vector<UsedBlock> usedBlocks_;
 };

@@ -13,18 +13,22 @@
 #include "board/MudBlock.h"
 #include "config/GameParam.h"
 #include "config/TextLoader.h"
+#include "engine/2d/LabelBMFont.h"
 #include "engine/2d/Layer.h"
 #include "engine/2d/Scene.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
+#include "engine/textures/TextureCache.h"
 #include "engine/ui/TouchGroup.h"
+#include "game/ActorLineUp.h"
 #include "game/ChainDrawing.h"
 #include "game/ChainRefill.h"
 #include "game/ChainRewards.h"
 #include "game/GameData.h"
 #include "game/GameLayers.h"
+#include "game/GameResultHandoff.h"
 #include "game/GameSounds.h"
 #include "game/HttpGameResultRequest.h"
 #include "game/Player.h"
@@ -86,6 +90,11 @@ bool GameScene::init() {
   Utils::loadArmature("misc/321_action0.png", "misc/321_action0.plist", "misc/321_action.ExportJson");
   currentEnemy_.reset();
   GameSounds::preload();
+  // Pictures and the damage font the game shows only later, decoded now so
+  // their first showing does not hold up a frame.
+  for (const char* picture : {"gamescene/timeup.png", "gamescene/bonustime.png"})
+    engine::TextureCache::getInstance()->addImage(picture);
+  engine::LabelBMFont::create("0", "fonts/game_ui_number_red.fnt");
   setTouchPriority(kTouchPriority);
   setSwallowsTouches(true);
   return true;
@@ -104,6 +113,8 @@ void GameScene::CustomInit(bool special) {
   if (lesson > 13 && lesson <= 16) LocalSettings::setTutorialIndex(TutorialStage::kLastBoard);
 
   buildPlayLayers();
+  if (!specialGame_) ActorLineUp::loadEnemys();
+  ActorLineUp::loadHeros();
   disablePauseButton();
   continueUsed_ = false;
   setKeypadEnabled(true);
@@ -148,18 +159,16 @@ engine::Node* GameScene::showTopUiBoarder() {
 
 void GameScene::initProgressBar() {
   const GameParam& param = *GameParam::shareGameParam();
-  gameTime_ = static_cast<int>(specialGame_ ? param.daily_game_time : param.game_time);
+  int gameTime = static_cast<int>(specialGame_ ? param.daily_game_time : param.game_time);
   if (UserGameItem::shareUserGameItem()->isUseItemInGame(ChainRewards::kItemMoreTime))
-    gameTime_ += kItemMoreTimeSeconds;
+    gameTime += kItemMoreTimeSeconds;
 
-  timeBar_ = GameLayers::buildTimeBar(gameTime_, &timeLabel_);
-  if (stageLayer_) stageLayer_->addChild(timeBar_);
+  ProgressBar* bar = countdown_.build(gameTime);
+  if (stageLayer_) stageLayer_->addChild(bar);
 }
 
 void GameScene::initGamePan() {
-  // The hero icons above the board are dealt here once the hero kind exists;
-  // until then the hero queue stays empty.
-  if (!specialGame_) BlockController::shareData()->getHeroIcons().clear();
+  if (!specialGame_) ActorLineUp::dealHeroIcons(blockPan_);
   dealBoard();
   showCharacter();
   setTouchOn(false);
@@ -183,8 +192,16 @@ void GameScene::dealBoard() {
 }
 
 void GameScene::showCharacter() {
-  // The enemies and heroes step forward here when the actors arrive.
+  if (!specialGame_) ActorLineUp::createNewEnemy();
+  ActorLineUp::createNewHero(true);
+  // The enemy waits for the start show.
   if (currentEnemy_) currentEnemy_->setPaused(true);
+}
+
+void GameScene::repairDeadBoard() {
+  // In the special game the middle hero mends the board.
+  auto& heroes = BlockController::shareData()->getHeroes();
+  if (specialGame_ && heroes.size() > 1) heroes[1]->EnemySpecialAttack();
 }
 
 void GameScene::showGo() {
@@ -209,11 +226,8 @@ void GameScene::showGo() {
   if (playLayer_) playLayer_->addChild(show);
 }
 
-void GameScene::onStartShowFrameEvent(engine::Bone* bone, const std::string& event, int originFrame,
-                                      int currentFrame) {
-  (void)bone;
-  (void)originFrame;
-  (void)currentFrame;
+void GameScene::onStartShowFrameEvent(engine::Bone* /*bone*/, const std::string& event, int /*originFrame*/,
+                                      int /*currentFrame*/) {
   if (event == "three") {
     setTouchOn(false);
   } else if (event == "one") {
@@ -222,8 +236,7 @@ void GameScene::onStartShowFrameEvent(engine::Bone* bone, const std::string& eve
 }
 
 void GameScene::onStartShowMovementEvent(engine::Armature* armature, engine::MovementEventType type,
-                                         const std::string& movement) {
-  (void)movement;
+                                         const std::string& /*movement*/) {
   if (type != engine::MovementEventType::Complete && type != engine::MovementEventType::LoopComplete) return;
   if (armature) armature->removeFromParentAndCleanup(true);
   setTouchOn(true);
@@ -267,44 +280,28 @@ void GameScene::countTime(float /*dt*/) {
   if (isDialogShowing() || paused_) return;
   if (elapsed_ < 0) {
     if (blockPan_) blockPan_->showDebugTxt();
-    if (timeBar_)
-      timeBar_->autoDecreaseProgress(static_cast<float>(gameTime_), static_cast<float>(gameTime_));
+    countdown_.start();
     thinkCounter_ = 0;
     schedule(&GameScene::updateThinkTimer, 1.0f);
     if (blockPan_) {
       blockPan_->schedule(&BlockPan::createStarSprite, 0.5f);
       if (!specialGame_) blockPan_->scheduleUpdate();
     }
-    warningOn_ = false;
     setTouchOn(true);
   }
-  const int left = timeBar_ ? timeBar_->getAcualValue() : 0;
-  if (elapsed_ >= 0) Utils::setNumber(timeLabel_, left);
-  if (left > kWarningSeconds) {
-    if (warningOn_) {
-      unschedule(&GameScene::playWarning);
-      // Cleared, so a later fall into the last seconds warns again.
-      warningOn_ = false;
-    }
-    if (timeBar_) timeBar_->stopWarning();
-  } else {
-    AudioPlayer::sharePlayer()->stopBackgroundMusic();
-    if (!warningOn_) {
-      warningOn_ = true;
-      if (timeBar_) timeBar_->showWarning();
-      schedule(&GameScene::playWarning, 1.0f);
-    }
-  }
-  if (timeBar_ && timeBar_->isFinish() && !BlockController::shareData()->isAnimationState()) doGameEnd();
+  const GameCountdown::Warning warning = countdown_.tick(elapsed_ >= 0);
+  if (warning == GameCountdown::Warning::Stopped) unschedule(&GameScene::playWarning);
+  if (warning == GameCountdown::Warning::Started) schedule(&GameScene::playWarning, 1.0f);
+  if (countdown_.isFinished() && !BlockController::shareData()->isAnimationState()) doGameEnd();
   elapsed_ += 1;
 }
 
 void GameScene::addTime(float seconds) {
-  if (timeBar_ ? timeBar_->isFinish() : gameEnded_) return;
+  if (countdown_.getBar() ? countdown_.isFinished() : gameEnded_) return;
   addedTime_ += seconds;
   // Before the first tick there is nothing to give back.
   if (elapsed_ >= 0) elapsed_ = std::max(0.0f, elapsed_ - seconds);
-  if (timeBar_) timeBar_->changeValue(seconds, 0.2f);
+  if (ProgressBar* bar = countdown_.getBar()) bar->changeValue(seconds, 0.2f);
 }
 
 void GameScene::updateThinkTimer(float /*dt*/) {
@@ -448,8 +445,7 @@ void GameScene::updateBonusTime(float /*dt*/) {
 
 // ---- touches ----
 
-bool GameScene::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
-  (void)event;
+bool GameScene::ccTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
   chainStarted_ = false;
   BlockController* controller = BlockController::shareData();
   if (paused_ || controller->isAnimationState() || controller->isBonusAutoRun() || touchActive_) return false;
@@ -467,16 +463,14 @@ bool GameScene::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
   return true;
 }
 
-bool GameScene::dealWithfirstTouch(engine::Touch* touch, Block* block) {
-  (void)touch;
+bool GameScene::dealWithfirstTouch(engine::Touch* /*touch*/, Block* block) {
   if (!ChainDrawing::start(block)) return true;
   addGoldEffect(block);
   chainStarted_ = true;
   return true;
 }
 
-void GameScene::ccTouchMoved(engine::Touch* touch, engine::Event* event) {
-  (void)event;
+void GameScene::ccTouchMoved(engine::Touch* touch, engine::Event* /*event*/) {
   BlockController* controller = BlockController::shareData();
   if (chainStarted_ && (touch->getID() != trackedTouchId_ || controller->getSelectedType() < 0)) return;
   Block* block = blockPan_ ? blockPan_->findBlockByTouch(touch) : nullptr;
@@ -489,8 +483,7 @@ void GameScene::ccTouchMoved(engine::Touch* touch, engine::Event* event) {
   }
 }
 
-void GameScene::ccTouchEnded(engine::Touch* touch, engine::Event* event) {
-  (void)event;
+void GameScene::ccTouchEnded(engine::Touch* touch, engine::Event* /*event*/) {
   touchActive_ = false;
   if (touch->getID() != trackedTouchId_) return;
   trackedTouchId_ = -1;
@@ -531,9 +524,7 @@ void GameScene::ccTouchEnded(engine::Touch* touch, engine::Event* event) {
   controller->addRampageModeCount();
 }
 
-void GameScene::ccTouchCancelled(engine::Touch* touch, engine::Event* event) {
-  (void)touch;
-  (void)event;
+void GameScene::ccTouchCancelled(engine::Touch* /*touch*/, engine::Event* /*event*/) {
   touchActive_ = false;
   trackedTouchId_ = -1;
 }
@@ -607,7 +598,7 @@ void GameScene::pauseSence(engine::Ref* /*sender*/) {
 void GameScene::pauseGame() {
   if (paused_) return;
   paused_ = true;
-  if (timeBar_) timeBar_->pause();
+  if (ProgressBar* bar = countdown_.getBar()) bar->pause();
   if (currentEnemy_) currentEnemy_->setPaused(true);
   pauseMudExpand();
   unschedule(&GameScene::updateThinkTimer);
@@ -615,8 +606,7 @@ void GameScene::pauseGame() {
 
 void GameScene::resumeSence(engine::Ref* dialog) { resumeSence(dialog, false); }
 
-void GameScene::resumeSence(engine::Ref* dialog, bool quit) {
-  (void)dialog;
+void GameScene::resumeSence(engine::Ref* /*dialog*/, bool quit) {
   if (quit) {
     backToMainmenu(nullptr);
   } else {
@@ -627,7 +617,7 @@ void GameScene::resumeSence(engine::Ref* dialog, bool quit) {
 void GameScene::resumeGame() {
   if (!paused_) return;
   paused_ = false;
-  if (timeBar_) timeBar_->resume();
+  if (ProgressBar* bar = countdown_.getBar()) bar->resume();
   thinkCounter_ = 0;
   if (currentEnemy_) currentEnemy_->setPaused(false);
   resumeMudExpand();
@@ -711,9 +701,9 @@ void GameScene::onOKResponseFromSpecialItemEnd(engine::Ref* /*sender*/) {
   gameEnded_ = false;
   // The game goes on: the end's next step is void.
   unschedule(&GameScene::waitForcheckGameEndShow);
-  if (timeBar_) timeBar_->setFinish(false);
+  if (ProgressBar* bar = countdown_.getBar()) bar->setFinish(false);
   addTime(kContinueSeconds);
-  if (timeBar_) Utils::setNumber(timeLabel_, timeBar_->getAcualValue());
+  countdown_.showSecondsLeft();
   scheduleOnce(&GameScene::progressBarRevive, 0.5f);
 }
 
@@ -724,7 +714,7 @@ void GameScene::progressBarRevive(float /*dt*/) {
     endOverlay_ = nullptr;
   }
   running_ = true;
-  if (timeBar_) timeBar_->autoDecreaseProgress(static_cast<float>(gameTime_), static_cast<float>(gameTime_));
+  countdown_.runDownAgain();
   startTimer();
   resumeGame();
   setTouchOn(true);
@@ -755,23 +745,13 @@ void GameScene::onHttpGameResultResponse(engine::HttpClient* client, engine::Htt
   removeAllChildrenWithCleanup(true);
   blockPan_ = nullptr;
   backgroundLayer_ = stageLayer_ = playLayer_ = nullptr;
-  timeBar_ = nullptr;
-  timeLabel_ = nullptr;
+  countdown_.forget();
   endOverlay_ = nullptr;
   topBar_.forget();
   popups_.setLayer(nullptr);
   backdrop_.setLayers(nullptr, nullptr);
 
-  engine::RefPtr<HttpGameResultRequest> reader(HttpGameResultRequest::create());
-  reader->onHttpResponse(client, response);
-  UserGameItem::shareUserGameItem()->clearUserGameItem();
-  if (!reader->getErrorText().empty()) {
-    // A confirm dialog shows the text here with the menus; both of its
-    // buttons lead back to the menu.
-    engine::log("GameScene: result failed: %s", reader->getErrorText().c_str());
-    backToMainmenu(nullptr);
-  } else if (GameData::shareData()->isSpecialFlag()) {
-    engine::log("GameScene: special game finished with %d gold", GameData::shareData()->getGold());
+  if (GameResultHandoff::apply(client, response) == GameResultHandoff::Next::Menu) {
     backToMainmenu(nullptr);
   } else {
     GameData::shareData()->checkGameResultShow(0);

@@ -6,6 +6,7 @@
 #include "board/Block.h"
 #include "board/BoardHost.h"
 #include "engine/2d/Layer.h"
+#include "game/GameCountdown.h"
 #include "game/GameLayers.h"
 #include "game/GameTopBar.h"
 #include "game/ModeBackdrop.h"
@@ -63,7 +64,7 @@ class GameScene : public engine::Layer, public BoardHost {
   // Dialogs and the waiting indicator sit on the game's scene from this z on.
   static constexpr int kDialogZ = 1000;
   // The last seconds of the countdown tick and blink.
-  static constexpr int kWarningSeconds = 5;
+  static constexpr int kWarningSeconds = GameCountdown::kWarningSeconds;
   // Idle seconds before a hint: the counter must pass this.
   static constexpr int kThinkLimit = 5;
   static constexpr float kContinueSeconds = 10;
@@ -88,6 +89,7 @@ class GameScene : public engine::Layer, public BoardHost {
   // The board alone: colour count and the dealt blocks (hidden until createBlocks).
   void dealBoard();
   void showCharacter();
+  void repairDeadBoard() override;
   void showGo();
   void onStartShowFrameEvent(engine::Bone* bone, const std::string& event, int originFrame, int currentFrame);
   void onStartShowMovementEvent(engine::Armature* armature, engine::MovementEventType type,
@@ -210,8 +212,9 @@ class GameScene : public engine::Layer, public BoardHost {
   Player* getCurrentHero() const override { return currentHero_.get(); }
   void setCurrentHero(Player* hero) { currentHero_ = hero; }
   engine::LabelBMFont* getGoldLabel() const override { return topBar_.getGoldLabel(); }
+  engine::Node* getRainbowIcon() const override { return topBar_.getRainbowIcon(); }
   engine::LabelBMFont* getScoreLabel() const { return topBar_.getScoreLabel(); }
-  engine::LabelBMFont* getTimeLabel() const { return timeLabel_; }
+  engine::LabelBMFont* getTimeLabel() const { return countdown_.getLabel(); }
   int getShownScore() const { return topBar_.getShownScore(); }
   bool isScoreRolling() const { return topBar_.isScoreRolling(); }
   BlockPan* getBlockPan() const override { return blockPan_; }
@@ -219,18 +222,18 @@ class GameScene : public engine::Layer, public BoardHost {
   engine::Node* getStageLayer() const override { return stageLayer_; }
   engine::Node* getBackgroundLayer() const { return backgroundLayer_; }
   engine::Node* getTopBar() const { return topBar_.getBar(); }
-  ProgressBar* getTimeBar() const { return timeBar_; }
+  ProgressBar* getTimeBar() const { return countdown_.getBar(); }
   ProgressBar* getRainbowBar() const { return topBar_.getRainbowBar(); }
   engine::LayerColor* getEndOverlay() const { return endOverlay_; }
   engine::Scene* getOwnerScene() const { return ownerScene_; }
   int getThinkCounter() const { return thinkCounter_; }
   void setThinkCounter(int counter) { thinkCounter_ = counter; }
   float getElapsed() const { return elapsed_; }
-  bool isWarningOn() const { return warningOn_; }
+  bool isWarningOn() const { return countdown_.isWarningOn(); }
   bool isContinueUsed() const { return continueUsed_; }
   // Seconds that bonuses and continues added in this game.
   float getAddedTime() const { return addedTime_; }
-  int getGameTime() const { return gameTime_; }
+  int getGameTime() const { return countdown_.getGameTime(); }
   long getBackgroundTime() const { return backgroundTime_; }
   void setScoreEffectBlock(Block* block) override { scoreEffectBlock_ = block; }
   bool isTouchActive() const { return touchActive_; }
@@ -256,15 +259,13 @@ class GameScene : public engine::Layer, public BoardHost {
   engine::Node* backgroundLayer_ = nullptr;  // children, kept by the tree
   engine::Node* stageLayer_ = nullptr;
   engine::Node* playLayer_ = nullptr;
-  ProgressBar* timeBar_ = nullptr;
   float elapsed_ = -1;
   int thinkCounter_ = -1;
   GameTopBar topBar_;
+  GameCountdown countdown_;
   ScorePopups popups_;
   ModeBackdrop backdrop_;
   BlockPan* blockPan_ = nullptr;
-  int gameTime_ = 0;
-  bool warningOn_ = false;
   int colourCount_ = 5;
   engine::RefPtr<Player> currentEnemy_;
   engine::RefPtr<Player> currentHero_;
@@ -278,7 +279,6 @@ class GameScene : public engine::Layer, public BoardHost {
   bool touchActive_ = false;
   int trackedTouchId_ = -1;
   engine::LayerColor* endOverlay_ = nullptr;  // a child of playLayer_, kept by the tree
-  engine::LabelBMFont* timeLabel_ = nullptr;
   bool paused_ = false;
   bool running_ = false;
   bool chainStarted_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Utils.h"
+#include "board/RainbowBlock.h"
 #include "config/GameParam.h"
 #include "engine/2d/LabelBMFont.h"
 #include "engine/2d/Sprite.h"
@@ -36,8 +37,15 @@ engine::Node* GameTopBar::build(bool special, int gold, std::function<void()> on
         engine::Vec2(pictureSize.width - 220, (pictureSize.height - barSize.height) * 0.5f));
     rainbowBar_->setValue(0, 0);
     rainbowBar_->setBarOffY(1);
-    // The rainbow block's picture sits on the bar once that kind exists.
-    rainbowIcon_ = nullptr;
+    // The picture of a rainbow block at the bar's start: new rainbow blocks
+    // jump from here into the board.
+    Block* icon = RainbowBlock::create(-1, -1);
+    if (icon) {
+      icon->setScale(0.5f);
+      icon->setPosition(engine::Vec2(0, barSize.height * 0.5f));
+      rainbowBar_->addChild(icon, 1);
+    }
+    rainbowIcon_ = icon;
     bar->addChild(rainbowBar_);
   }
 

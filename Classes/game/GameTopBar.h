@@ -29,6 +29,7 @@ class GameTopBar {
   engine::LabelBMFont* getGoldLabel() const { return goldLabel_; }
   engine::LabelBMFont* getScoreLabel() const { return scoreLabel_; }
   ProgressBar* getRainbowBar() const { return rainbowBar_; }
+  engine::Node* getRainbowIcon() const { return rainbowIcon_; }
   int getShownScore() const { return shownScore_; }
   bool isScoreRolling() const { return scoreRolling_; }
 

@@ -294,13 +294,6 @@ void Player::scheduleAttack(float dt) {
   if (!controller->isMovePossible() || Utils::getRandomProbability(info_->attackChance)) Attack();
 }
 
-void Player::dropDrawnChain() {
-  BlockController* controller = BlockController::shareData();
-  controller->resetSelect();
-  controller->startNewSelection();
-  if (BlockPan* pan = GameScene::shareGameScene()->getBlockPan()) pan->ClearConnectLine();
-}
-
 void Player::showAttackEffect(Block* block) {
   GameScene* scene = GameScene::shareGameScene();
   BlockPan* pan = scene->getBlockPan();
@@ -357,7 +350,7 @@ void Player::Attack() {
     PlayerAttack();
     return;
   }
-  if (controller->isSelected(target)) dropDrawnChain();
+  if (controller->isSelected(target)) controller->dropDrawnChain();
   bool hintAgain = false;
   BlockList& hint = controller->getChainBlocks();
   if (std::any_of(hint.begin(), hint.end(),

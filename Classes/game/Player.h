@@ -91,8 +91,6 @@ class Player : public engine::Sprite {
   void showAttackEffect(Block* block);
   // Puts `fresh` in `old`'s place on the board with a flash; `old` leaves.
   void swapTarget(Block* old, Block* fresh);
-  // Drops the chain being drawn (the attack took one of its blocks).
-  static void dropDrawnChain();
   void playStand();
 
   engine::Armature* body_ = nullptr;  // children, kept by the tree

@@ -1,5 +1,7 @@
 #include "game/ScorePopups.h"
 
+#include <algorithm>
+
 #include "app/Utils.h"
 #include "board/Block.h"
 #include "engine/2d/LabelBMFont.h"
@@ -8,6 +10,9 @@
 
 namespace {
 constexpr const char* kComboFont = "fonts/game_doublehit_number.fnt";
+constexpr float kComboX = 190;
+constexpr float kComboY = 990;
+constexpr float kComboMargin = 10;
 }  // namespace
 
 void ScorePopups::showChainScore(int value, Block* block) {
@@ -57,11 +62,15 @@ void ScorePopups::removeEarnedScore() {
 void ScorePopups::showDamage(engine::Node* stage, engine::Node* at, const std::string& text, bool big) {
   if (!stage || !at) return;
   engine::LabelBMFont* label = engine::LabelBMFont::create(text, "fonts/game_ui_number_red.fnt");
-  label->setScale(big ? 1.2f : 0.8f);
-  label->setPosition(at->getPosition() + engine::Vec2(0, at->getContentSize().height));
-  stage->addChild(label);
+  label->setScale(big ? 1.3f : 1.0f);
+  const engine::Vec2 from = at->getPosition();
+  label->setPosition(from);
+  stage->addChild(label, kDamageZ);
+  // A little to either side and well up: −9 to 30 across, 50 to 150 up.
+  const engine::Vec2 to = from + engine::Vec2(static_cast<float>(Utils::randomBetweenIntWithMinus(-10, 10)),
+                                              static_cast<float>(Utils::randomBetweenIntWithMinus(50, 100)));
   label->runAction(engine::Sequence::create(
-      {engine::Spawn::create({engine::MoveBy::create(0.5f, {0, 60}), engine::FadeOut::create(0.5f)}),
+      {engine::Spawn::create({engine::MoveTo::create(0.3f, to), engine::FadeOut::create(0.3f)}),
        engine::RemoveSelf::create()}));
 }
 
@@ -81,8 +90,11 @@ void ScorePopups::showCombo(int combo) {
   }
   if (combo < 1) return;
   engine::Sprite* sprite = engine::Sprite::create("gameeffect/combo.png");
-  sprite->setPosition(engine::Vec2(190, 990));
   engine::LabelBMFont* number = engine::LabelBMFont::create(Utils::formatInt(combo), kComboFont);
+  // The count stands left of the word: a long count moves the word right so
+  // that the count stays on the screen.
+  const float needed = number->getContentSize().width + 5 + sprite->getContentSize().width / 2 + kComboMargin;
+  sprite->setPosition(engine::Vec2(std::max(kComboX, needed), kComboY));
   number->setAnchorPoint(engine::Vec2(1, 0.5f));
   number->setPosition(engine::Vec2(-5, sprite->getContentSize().height * 0.5f + 4));
   sprite->addChild(number, 0, kComboLabelTag);

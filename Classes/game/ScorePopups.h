@@ -20,6 +20,8 @@ class ScorePopups {
   static constexpr int kChainScoreTag = 107;
   static constexpr int kScorePopupTag = 108;
   static constexpr int kScorePopupSecondTag = 109;
+  // Damage numbers rise above the actors on the stage.
+  static constexpr int kDamageZ = 100;
 
   // The layer the popups live on, a child of the scene kept by the tree.
   void setLayer(engine::Node* playLayer) { layer_ = playLayer; }

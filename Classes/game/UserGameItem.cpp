@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/base/Singleton.h"
+
 UserGameItem* UserGameItem::shareUserGameItem() {
-  static UserGameItem* instance = new UserGameItem();
-  return instance;
+  return engine::Singleton<UserGameItem>::get([] { return new UserGameItem(); });
 }
 
 void UserGameItem::addInGameUserList(int type) {

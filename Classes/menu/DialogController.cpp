@@ -2,12 +2,12 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
+#include "engine/base/Singleton.h"
 #include "menu/BaseDialogLayer.h"
 #include "menu/MenuScene.h"
 
 DialogController* DialogController::shareData() {
-  static DialogController instance;
-  return &instance;
+  return engine::Singleton<DialogController>::get([] { return new DialogController(); });
 }
 
 BaseDialogLayer* DialogController::getCurrentDialog() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "net/IdeaBlockCipher.h"
+#include "net/IdeaKey.h"
 
 // Holds the IDEA key in force for all server traffic and enciphers and deciphers
 // bodies with it. Before login the key is the deployment's default key (the value
@@ -57,7 +58,9 @@ class CIdea {
   bool decipher_data(const unsigned char* src, unsigned char* dst, int len);
 
   // Whether a key is in force (a valid default key or a session key).
-  bool hasKey() const { return keyValid_; }
+  bool hasKey() const { return key_.valid(); }
+  // The key in force, for the message envelope.
+  const IdeaKey& keyInForce() const { return key_; }
 
   // The cipher primitives over 16-bit words.
   static void en_key_idea(const uint16_t userkey[8], uint16_t Z[52]);
@@ -69,20 +72,12 @@ class CIdea {
 
  private:
   CIdea();
-  void installKey(const unsigned char key[kKeySize]);
-  void forgetKey();
-  void ensureDecryptionKeys();
 
   unsigned char clientKey_[kHalfKeySize] = {};
   unsigned char serverKey_[kHalfKeySize] = {};
-  unsigned char key_[kKeySize] = {};
 
   unsigned char defaultKey_[kKeySize] = {};
   bool defaultKeyValid_ = false;
 
-  // Schedules of key_, built when the key changes (decryption's on first use).
-  bool keyValid_ = false;
-  bool decryptionKeysReady_ = false;
-  uint16_t encryptionKeys_[IdeaBlockCipher::kSubkeyCount] = {};
-  uint16_t decryptionKeys_[IdeaBlockCipher::kSubkeyCount] = {};
+  IdeaKey key_;
 };

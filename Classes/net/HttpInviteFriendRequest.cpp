@@ -25,6 +25,12 @@ void HttpInviteFriendRequest::onHttpResponse(engine::HttpClient* client, engine:
   engine::log("got invite response SUCCESS!");
   invited_ = true;
   HttpRequestSupport::applyUserInfo(answer.userinfo());
+  if (const Notice& notice = successNotice()) notice(getSuccessText());
+}
+
+HttpInviteFriendRequest::Notice& HttpInviteFriendRequest::successNotice() {
+  static Notice notice;
+  return notice;
 }
 
 std::string HttpInviteFriendRequest::getSuccessText() {

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "net/HttpRequestBase.h"
 
 // Invites a friend of the social network ("invite"). The answer has no error
-// text: a refusal is only logged. On success the caller shows the success
-// text (`getSuccessText`).
+// text: a refusal is only logged. An accepted invitation shows the success
+// text through the notice the screens install (this layer knows no screen).
 class HttpInviteFriendRequest : public HttpRequestBase {
  public:
   static constexpr const char* kAction = "invite";
@@ -20,8 +21,13 @@ class HttpInviteFriendRequest : public HttpRequestBase {
   bool isInvited() const { return invited_; }
   // The message dialog text for an accepted invitation.
   static std::string getSuccessText();
+  // Shows a message to the player; none: the success is only logged.
+  using Notice = std::function<void(const std::string& text)>;
+  static void setSuccessNotice(Notice notice) { successNotice() = std::move(notice); }
 
  private:
+  static Notice& successNotice();
+
   std::string friendPlatformId_;
   bool invited_ = false;
 };

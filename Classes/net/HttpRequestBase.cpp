@@ -7,7 +7,9 @@
 #include "config/TextLoader.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "net/CIdea.h"
 #include "net/DeploySettings.h"
+#include "net/IdeaBlockCipher.h"
 #include "net/MessageEnvelope.h"
 #include "net/TransportTexts.h"
 
@@ -43,7 +45,11 @@ void HttpRequestBase::applyTrustedAuthority() {
 void HttpRequestBase::sendHttpRequest(const std::string& action, const google::protobuf::MessageLite* message,
                                       engine::Ref* target, HttpHandler handler) {
   engine::HttpRequest* request = engine::HttpRequest::create();
-  request->setUrl(getBaseUrl() + action + ".action");
+  const std::string base = getBaseUrl();
+  // Without a server address there is nowhere to send to; an empty URL makes
+  // the client fail the request, so the handler still shows the failure text.
+  if (base.empty()) engine::log("transport: \"%s\" not sent: no server address", action.c_str());
+  request->setUrl(base.empty() ? std::string() : base + action + ".action");
   request->setRequestType(engine::HttpRequest::Type::POST);
 
   std::vector<std::string> headers = {
@@ -58,7 +64,7 @@ void HttpRequestBase::sendHttpRequest(const std::string& action, const google::p
 
   if (message) {
     engine::log("SerializeToString start..");
-    MessageEnvelope::Sealed sealed = MessageEnvelope::seal(*message);
+    MessageEnvelope::Sealed sealed = MessageEnvelope::seal(*message, CIdea::getInstance()->keyInForce());
     engine::log("SerializeToString finish");
     if (!sealed.enciphered) {
       // Nothing may leave unenciphered. Without a URL the client fails the
@@ -95,8 +101,19 @@ bool HttpRequestBase::readHttpResponse(google::protobuf::MessageLite* message,
     return false;
   }
   const std::vector<char>& body = response->getResponseData();
+  // Answers are whole cipher blocks; anything else is cut off or not ours, and
+  // deciphering it would give garbage that may still parse.
+  constexpr std::size_t kBlock = IdeaBlockCipher::kBlockSize;
+  if (body.size() % kBlock != 0 || body.size() > kMaxAnswerBytes) {
+    engine::log(
+        "answer of %zu bytes is not a whole number of %zu-byte blocks up to %zu bytes; taken as failed",
+        body.size(), kBlock, kMaxAnswerBytes);
+    errorText_ = TransportTexts::connectionFailure();
+    return false;
+  }
   const std::vector<char>& header = response->getResponseHeader();
   const int padding = MessageEnvelope::paddingFromHeaders(std::string(header.begin(), header.end()));
-  if (message) MessageEnvelope::open(body.data(), body.size(), padding, *message);
+  if (message)
+    MessageEnvelope::open(body.data(), body.size(), padding, *message, CIdea::getInstance()->keyInForce());
   return true;
 }

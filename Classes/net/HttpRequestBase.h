@@ -2,6 +2,7 @@
 
 #include <google/protobuf/message_lite.h>
 
+#include <cstddef>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -25,6 +26,8 @@ class HttpRequestBase : public engine::Ref {
   static constexpr const char* kBaseUrlSetting = "server_base_url";
   // Optional PEM file (package or writable folder) with the server's own authority.
   static constexpr const char* kCaFileSetting = "server_ca_file";
+  // Larger answers fail (the client cuts them off at the same size by default).
+  static constexpr std::size_t kMaxAnswerBytes = 4 * 1024 * 1024;
 
   virtual bool init() { return true; }
 
@@ -37,8 +40,9 @@ class HttpRequestBase : public engine::Ref {
   // until its handler has run.
   void sendHttpRequest(const std::string& action, const google::protobuf::MessageLite* message,
                        engine::Ref* target, HttpHandler handler);
-  // Parses the answer into `message`; false when there is no answer or the
-  // transfer failed (the error text then holds the connection-failure text).
+  // Parses the answer into `message`; false when there is no answer, the
+  // transfer failed, or the body is no whole number of cipher blocks or above
+  // kMaxAnswerBytes (the error text then holds the connection-failure text).
   bool readHttpResponse(google::protobuf::MessageLite* message, engine::HttpResponse* response);
 
   // Empty on success; the server's error or the connection-failure text.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/2d/ParticleConfigCache.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/platform/FileUtils.h"
@@ -12,11 +13,6 @@
 namespace engine {
 
 namespace {
-std::string folderOf(const std::string& path) {
-  auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? "" : path.substr(0, slash + 1);
-}
-
 unsigned nextSeed() {
   static unsigned seed = 12345;
   return seed += 7919;
@@ -32,16 +28,9 @@ ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config) {
 }
 
 bool ParticleSystem::init(const std::string& plistFile) {
-  std::string xml = FileUtils::getInstance()->getStringFromFile(plistFile);
-  ParticleConfig config;
-  std::string error;
-  if (xml.empty()) {
-    engine::log("ParticleSystem: \"%s\" is missing or empty", plistFile.c_str());
-  } else if (!ParticleConfig::parse(xml, folderOf(plistFile), config, error)) {
-    engine::log("ParticleSystem: broken description \"%s\": %s", plistFile.c_str(), error.c_str());
-    config = ParticleConfig();
-  }
-  return init(config);
+  // Shared and parsed once; a missing or broken file gives an idle system.
+  const ParticleConfig* config = ParticleConfigCache::getInstance()->getConfig(plistFile);
+  return init(config ? *config : ParticleConfig());
 }
 
 bool ParticleSystem::init(const ParticleConfig& config) {

@@ -119,12 +119,19 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
     engine::log("SpriteFrameCache: atlas \"%s\" has no texture (\"%s\")", plist.c_str(), picture.c_str());
     return false;
   }
-  if (!addFrames(plist, root, texture)) return false;
+  if (!addSpriteFramesWithPropertyList(plist, root, texture)) return false;
   loadedAtlases_.insert(plist + "|" + textureFile);
   return true;
 }
 
-bool SpriteFrameCache::addFrames(const std::string& plist, const PropertyList& root, Texture2D* texture) {
+bool SpriteFrameCache::addSpriteFramesWithPropertyList(const std::string& plist, const PropertyList& root,
+                                                       Texture2D* texture) {
+  const PropertyList* frames = root.isDict() ? root.find("frames") : nullptr;
+  if (!frames || !frames->isDict() || !texture) {
+    engine::log("SpriteFrameCache: broken atlas \"%s\": no \"frames\" dictionary or no texture",
+                plist.c_str());
+    return false;
+  }
   const PropertyList* meta = root.find("metadata");
   double formatNumber = meta ? meta->numberFor("format", 0) : 0;
   int format = formatNumber >= 0 && formatNumber <= 3 ? static_cast<int>(formatNumber) : -1;
@@ -135,7 +142,7 @@ bool SpriteFrameCache::addFrames(const std::string& plist, const PropertyList& r
   const float texW = static_cast<float>(texture->getPixelsWide());
   const float texH = static_cast<float>(texture->getPixelsHigh());
   size_t added = 0;
-  for (const auto& [name, entry] : root.find("frames")->entries()) {
+  for (const auto& [name, entry] : frames->entries()) {
     Rect rect;
     bool rotated = false;
     Vec2 offset;
@@ -166,7 +173,7 @@ bool SpriteFrameCache::addFrames(const std::string& plist, const PropertyList& r
         for (const auto& alias : aliases->items())
           if (!alias.asString().empty()) frames_[alias.asString()] = frames_[name];
   }
-  return added > 0 || root.find("frames")->entries().empty();
+  return added > 0 || frames->entries().empty();
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {

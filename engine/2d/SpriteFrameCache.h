@@ -23,6 +23,10 @@ class SpriteFrameCache {
   // The texture comes from the atlas's metadata, beside the atlas file.
   bool addSpriteFramesWithFile(const std::string& plist);
   void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+  // The frames of an atlas already parsed, cut from `texture`; `plist` names it
+  // in the log. False when nothing could be added.
+  bool addSpriteFramesWithPropertyList(const std::string& plist, const PropertyList& root,
+                                       Texture2D* texture);
 
   SpriteFrame* getSpriteFrameByName(const std::string& name) const;
   // Quiet form for callers that probe.
@@ -33,7 +37,6 @@ class SpriteFrameCache {
 
  private:
   SpriteFrameCache() = default;
-  bool addFrames(const std::string& plist, const PropertyList& root, Texture2D* texture);
 
   std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;
   std::unordered_set<std::string> loadedAtlases_;

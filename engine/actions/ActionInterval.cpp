@@ -4,23 +4,11 @@
 #include <cmath>
 
 #include "engine/2d/Node.h"
+#include "engine/base/Types.h"
 
 namespace engine {
 
 namespace {
-// Sums of float frame intervals fall just short of round durations.
-constexpr float kTimeEpsilon = 1e-4f;
-
-template <class T, class... Args>
-T* make(Args&&... args) {
-  T* a = new T();
-  if (!a->init(std::forward<Args>(args)...)) {
-    delete a;
-    return nullptr;
-  }
-  a->autorelease();
-  return a;
-}
 
 template <class T>
 T* cloneOf(const std::vector<FiniteTimeAction*>& actions) {
@@ -56,7 +44,7 @@ void ActionInterval::step(float dt) {
 
 // ---- moves ----
 
-MoveBy* MoveBy::create(float duration, const Vec2& delta) { return make<MoveBy>(duration, delta); }
+MoveBy* MoveBy::create(float duration, const Vec2& delta) { return createAndInit<MoveBy>(duration, delta); }
 
 bool MoveBy::init(float duration, const Vec2& delta) {
   initWithDuration(duration);
@@ -82,7 +70,9 @@ void MoveBy::update(float t) {
 MoveBy* MoveBy::clone() const { return MoveBy::create(duration_, delta_); }
 MoveBy* MoveBy::reverse() const { return MoveBy::create(duration_, -delta_); }
 
-MoveTo* MoveTo::create(float duration, const Vec2& position) { return make<MoveTo>(duration, position); }
+MoveTo* MoveTo::create(float duration, const Vec2& position) {
+  return createAndInit<MoveTo>(duration, position);
+}
 
 bool MoveTo::init(float duration, const Vec2& position) {
   initWithDuration(duration);
@@ -107,7 +97,9 @@ float bezierAt(float a, float b, float c, float d, float t) {
 }
 }  // namespace
 
-BezierBy* BezierBy::create(float duration, const BezierConfig& config) { return make<BezierBy>(duration, config); }
+BezierBy* BezierBy::create(float duration, const BezierConfig& config) {
+  return createAndInit<BezierBy>(duration, config);
+}
 
 bool BezierBy::init(float duration, const BezierConfig& config) {
   initWithDuration(duration);
@@ -133,7 +125,9 @@ void BezierBy::update(float t) {
 
 BezierBy* BezierBy::clone() const { return BezierBy::create(duration_, config_); }
 
-BezierTo* BezierTo::create(float duration, const BezierConfig& config) { return make<BezierTo>(duration, config); }
+BezierTo* BezierTo::create(float duration, const BezierConfig& config) {
+  return createAndInit<BezierTo>(duration, config);
+}
 
 bool BezierTo::init(float duration, const BezierConfig& config) {
   BezierBy::init(duration, config);
@@ -155,7 +149,7 @@ BezierTo* BezierTo::clone() const { return BezierTo::create(duration_, absolute_
 // ---- jumps ----
 
 JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jumps) {
-  return make<JumpBy>(duration, delta, height, jumps);
+  return createAndInit<JumpBy>(duration, delta, height, jumps);
 }
 
 bool JumpBy::init(float duration, const Vec2& delta, float height, int jumps) {
@@ -203,8 +197,12 @@ JumpTo* JumpTo::clone() const { return JumpTo::create(duration_, end_, height_, 
 
 // ---- scale ----
 
-ScaleTo* ScaleTo::create(float duration, float scale) { return make<ScaleTo>(duration, scale, scale); }
-ScaleTo* ScaleTo::create(float duration, float sx, float sy) { return make<ScaleTo>(duration, sx, sy); }
+ScaleTo* ScaleTo::create(float duration, float scale) {
+  return createAndInit<ScaleTo>(duration, scale, scale);
+}
+ScaleTo* ScaleTo::create(float duration, float sx, float sy) {
+  return createAndInit<ScaleTo>(duration, sx, sy);
+}
 
 bool ScaleTo::init(float duration, float sx, float sy) {
   initWithDuration(duration);
@@ -249,8 +247,12 @@ ScaleBy* ScaleBy::reverse() const { return ScaleBy::create(duration_, 1 / endX_,
 
 // ---- rotate ----
 
-RotateTo* RotateTo::create(float duration, float degrees) { return make<RotateTo>(duration, degrees, 0.0f, false); }
-RotateTo* RotateTo::create(float duration, float dx, float dy) { return make<RotateTo>(duration, dx, dy, true); }
+RotateTo* RotateTo::create(float duration, float degrees) {
+  return createAndInit<RotateTo>(duration, degrees, 0.0f, false);
+}
+RotateTo* RotateTo::create(float duration, float dx, float dy) {
+  return createAndInit<RotateTo>(duration, dx, dy, true);
+}
 
 bool RotateTo::init(float duration, float degreesX, float degreesY, bool withY) {
   initWithDuration(duration);
@@ -291,8 +293,12 @@ RotateTo* RotateTo::clone() const {
   return withY_ ? RotateTo::create(duration_, endX_, endY_) : RotateTo::create(duration_, endX_);
 }
 
-RotateBy* RotateBy::create(float duration, float degrees) { return make<RotateBy>(duration, degrees, 0.0f, false); }
-RotateBy* RotateBy::create(float duration, float dx, float dy) { return make<RotateBy>(duration, dx, dy, true); }
+RotateBy* RotateBy::create(float duration, float degrees) {
+  return createAndInit<RotateBy>(duration, degrees, 0.0f, false);
+}
+RotateBy* RotateBy::create(float duration, float dx, float dy) {
+  return createAndInit<RotateBy>(duration, dx, dy, true);
+}
 
 bool RotateBy::init(float duration, float degreesX, float degreesY, bool withY) {
   initWithDuration(duration);
@@ -323,7 +329,7 @@ RotateBy* RotateBy::reverse() const {
 
 // ---- fades and tints ----
 
-FadeTo* FadeTo::create(float duration, uint8_t opacity) { return make<FadeTo>(duration, opacity); }
+FadeTo* FadeTo::create(float duration, uint8_t opacity) { return createAndInit<FadeTo>(duration, opacity); }
 
 bool FadeTo::init(float duration, uint8_t opacity) {
   initWithDuration(duration);
@@ -359,7 +365,9 @@ FadeOut* FadeOut::create(float duration) {
 }
 FadeOut* FadeOut::clone() const { return FadeOut::create(duration_); }
 
-TintTo* TintTo::create(float duration, uint8_t r, uint8_t g, uint8_t b) { return make<TintTo>(duration, r, g, b); }
+TintTo* TintTo::create(float duration, uint8_t r, uint8_t g, uint8_t b) {
+  return createAndInit<TintTo>(duration, r, g, b);
+}
 
 bool TintTo::init(float duration, uint8_t r, uint8_t g, uint8_t b) {
   initWithDuration(duration);
@@ -380,7 +388,7 @@ void TintTo::update(float t) {
 
 TintTo* TintTo::clone() const { return TintTo::create(duration_, to_.r, to_.g, to_.b); }
 
-Blink* Blink::create(float duration, int blinks) { return make<Blink>(duration, blinks); }
+Blink* Blink::create(float duration, int blinks) { return createAndInit<Blink>(duration, blinks); }
 
 bool Blink::init(float duration, int blinks) {
   initWithDuration(duration);
@@ -423,7 +431,9 @@ DelayTime* DelayTime::clone() const { return DelayTime::create(duration_); }
 Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
   return create(std::vector<FiniteTimeAction*>(actions));
 }
-Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) { return make<Sequence>(actions); }
+Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
+  return createAndInit<Sequence>(actions);
+}
 
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
   float total = 0;
@@ -495,7 +505,7 @@ Sequence* Sequence::reverse() const {
 Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) {
   return create(std::vector<FiniteTimeAction*>(actions));
 }
-Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) { return make<Spawn>(actions); }
+Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) { return createAndInit<Spawn>(actions); }
 
 bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {
   float longest = 0;
@@ -544,7 +554,9 @@ Spawn* Spawn::clone() const { return cloneOf<Spawn>(actions_); }
 
 // ---- Repeat ----
 
-Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) { return make<Repeat>(action, times); }
+Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
+  return createAndInit<Repeat>(action, times);
+}
 
 bool Repeat::init(FiniteTimeAction* action, unsigned times) {
   if (!action) return false;
@@ -581,11 +593,13 @@ void Repeat::update(float t) {
   if (passesDone_ < times_ && target_) inner_->update(passes - passesDone_);
 }
 
-Repeat* Repeat::clone() const { return Repeat::create(static_cast<FiniteTimeAction*>(inner_->clone()), times_); }
+Repeat* Repeat::clone() const {
+  return Repeat::create(static_cast<FiniteTimeAction*>(inner_->clone()), times_);
+}
 
 // ---- RepeatForever ----
 
-RepeatForever* RepeatForever::create(ActionInterval* action) { return make<RepeatForever>(action); }
+RepeatForever* RepeatForever::create(ActionInterval* action) { return createAndInit<RepeatForever>(action); }
 
 bool RepeatForever::init(ActionInterval* action) {
   if (!action) return false;

@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
-namespace engine {
+#include "engine/base/Types.h"
 
-namespace {
-// Frame times are sums of float intervals; this keeps a 1 s timer on the 60th
-// frame at 60 fps instead of the 61st.
-constexpr float kTimeEpsilon = 1e-4f;
-}  // namespace
+namespace engine {
 
 Scheduler::Scheduler() = default;
 
@@ -137,10 +133,11 @@ void Scheduler::update(float dt) {
   ticking_ = true;
 
   if (updateOrderDirty_) {
-    std::stable_sort(updateOrder_.begin(), updateOrder_.end(), [](const TargetEntry* a, const TargetEntry* b) {
-      return a->updatePriority != b->updatePriority ? a->updatePriority < b->updatePriority
-                                                    : a->updateOrder < b->updateOrder;
-    });
+    std::stable_sort(updateOrder_.begin(), updateOrder_.end(),
+                     [](const TargetEntry* a, const TargetEntry* b) {
+                       return a->updatePriority != b->updatePriority ? a->updatePriority < b->updatePriority
+                                                                     : a->updateOrder < b->updateOrder;
+                     });
     updateOrderDirty_ = false;
   }
   tickList_.assign(updateOrder_.begin(), updateOrder_.end());
@@ -177,8 +174,9 @@ void Scheduler::collectGarbage() {
   needsCollect_ = false;
   std::vector<RefPtr<Ref>> released;  // released last: a destructor may call back into us
   for (TargetEntry* e : creationOrder_) {
-    e->timers.erase(std::remove_if(e->timers.begin(), e->timers.end(), [](const Timer& t) { return t.removed; }),
-                    e->timers.end());
+    e->timers.erase(
+        std::remove_if(e->timers.begin(), e->timers.end(), [](const Timer& t) { return t.removed; }),
+        e->timers.end());
     if (e->hasUpdate && e->updateRemoved) {
       e->hasUpdate = false;
       e->updateRemoved = false;
@@ -190,7 +188,8 @@ void Scheduler::collectGarbage() {
     if (dead(e)) released.push_back(std::move(e->target));
   }
   if (released.empty()) return;
-  creationOrder_.erase(std::remove_if(creationOrder_.begin(), creationOrder_.end(), dead), creationOrder_.end());
+  creationOrder_.erase(std::remove_if(creationOrder_.begin(), creationOrder_.end(), dead),
+                       creationOrder_.end());
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (dead(it->second.get()))
       it = entries_.erase(it);

@@ -5,6 +5,11 @@
 
 namespace engine {
 
+// Frame times are sums of float intervals that fall just short of round
+// durations: timers and actions count a time as reached within this margin,
+// so a 1 s timer fires on the 60th frame at 60 fps instead of the 61st.
+constexpr float kTimeEpsilon = 1e-4f;
+
 struct Vec2 {
   float x = 0, y = 0;
   constexpr Vec2() = default;
@@ -81,8 +86,8 @@ struct AffineTransform {
   Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   // this ∘ other: apply other first, then this.
   AffineTransform concat(const AffineTransform& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d, a * o.tx + c * o.ty + tx,
-            b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   AffineTransform inverse() const {
     float det = a * d - b * c;

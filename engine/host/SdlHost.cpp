@@ -122,6 +122,12 @@ void SdlHost::getFrameSize(int& width, int& height) const {
   height = static_cast<int>(design.height);
 }
 
+void SdlHost::showError(const std::string& title, const std::string& text) {
+  if (!window_) return;
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_) != 0)
+    log("SdlHost: cannot show the error box: %s", SDL_GetError());
+}
+
 bool SdlHost::pumpEvents() {
   if (!window_) return !quit_;
   SDL_Event event;

@@ -43,6 +43,9 @@ class SdlHost {
   // empty; called after every frame with its number, counting from 1) says stop.
   void run(const std::function<bool(unsigned long)>& afterFrame);
 
+  // A modal error box over the window, waiting for the user; nothing off-screen.
+  void showError(const std::string& title, const std::string& text);
+
   // The last drawn frame as a PNG file; false (logged) when there is none.
   bool saveFrame(const std::string& path);
 

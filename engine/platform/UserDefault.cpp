@@ -32,6 +32,16 @@ void UserDefault::load() {
   std::error_code ec;
   if (!fs::exists(filePath_, ec)) return;  // first run: nothing stored yet
   std::string text = FileUtils::getInstance()->getStringFromFile(filePath_);
+  json parsed;
+  if (!readSettingsText(text, parsed)) {
+    log("UserDefault: damaged settings file %s; starting with empty settings", filePath_.c_str());
+    damagedFileInPlace_ = true;
+    return;
+  }
+  values_ = std::move(parsed);
+}
+
+bool UserDefault::readSettingsText(const std::string& text, json& out) {
   // Settings are flat; a file nested deeper than any value we write is damaged,
   // and writing such a tree back would exhaust the stack.
   bool tooDeep = false;
@@ -42,12 +52,14 @@ void UserDefault::load() {
         return !tooDeep;
       },
       /*allow_exceptions=*/false);
-  if (tooDeep || parsed.is_discarded() || !parsed.is_object()) {
-    log("UserDefault: damaged settings file %s; starting with empty settings", filePath_.c_str());
-    damagedFileInPlace_ = true;
-    return;
-  }
-  values_ = std::move(parsed);
+  if (tooDeep || parsed.is_discarded() || !parsed.is_object()) return false;
+  out = std::move(parsed);
+  return true;
+}
+
+std::string UserDefault::settingsText(const json& values) {
+  // Invalid UTF-8 in a string would make dump() throw; replace it instead.
+  return values.dump(2, ' ', false, json::error_handler_t::replace) + '\n';
 }
 
 const json* UserDefault::find(const char* key, Kind wanted) {
@@ -168,10 +180,7 @@ bool UserDefault::moveDamagedFileAside() {
 
 void UserDefault::save() {
   if (damagedFileInPlace_ && !moveDamagedFileAside()) return;
-  // Invalid UTF-8 in a string would make dump() throw; replace it instead.
-  std::string text = values_.dump(2, ' ', false, json::error_handler_t::replace);
-  text += '\n';
-  if (!FileUtils::getInstance()->writeFileAtomically(filePath_, text)) {
+  if (!FileUtils::getInstance()->writeFileAtomically(filePath_, settingsText(values_))) {
     log("UserDefault: could not save %s; the change is kept until the next save", filePath_.c_str());
   }
 }

@@ -34,6 +34,11 @@ class UserDefault {
   void setStringForKey(const char* key, const std::string& value);
 
   static const char* fileName() { return "UserDefault.json"; }
+  // The settings of a file's text; false when the text is damaged (not a JSON
+  // object, or nested deeper than a settings file can be).
+  static bool readSettingsText(const std::string& text, nlohmann::json& out);
+  // The text a save writes for `values`.
+  static std::string settingsText(const nlohmann::json& values);
   const std::string& getFilePath() const { return filePath_; }
 
  private:

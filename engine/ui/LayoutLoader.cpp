@@ -292,13 +292,26 @@ Widget* LayoutLoader::load(const std::string& file) {
     doc = std::make_shared<const json>(std::move(parsed));
     cache[file] = doc;
   }
+  return build(*doc, file);
+}
+
+Widget* LayoutLoader::loadFromText(const std::string& text, const std::string& name) {
+  json parsed = json::parse(text, nullptr, false);
+  if (parsed.is_discarded()) {
+    engine::log("LayoutLoader: \"%s\" is not valid JSON", name.c_str());
+    return nullptr;
+  }
+  return build(parsed, name);
+}
+
+Widget* LayoutLoader::build(const json& doc, const std::string& file) {
   Builder builder(file);
-  if (!doc->is_object() || !doc->contains("root")) {
+  if (!doc.is_object() || !doc.contains("root")) {
     builder.complain("", "has no \"root\" widget");
     return nullptr;
   }
-  builder.loadAtlases(*doc);
-  return builder.build((*doc)["root"], 0);
+  builder.loadAtlases(doc);
+  return builder.build(doc["root"], 0);
 }
 
 TouchGroup* LayoutLoader::loadGroup(const std::string& file, int priority, bool rootTakesTouches) {

@@ -19,6 +19,8 @@ namespace engine::ui {
 class LayoutLoader {
  public:
   static Widget* load(const std::string& file);
+  // The same from a layout already in memory (not cached); `name` labels the log.
+  static Widget* loadFromText(const std::string& text, const std::string& name);
   // The tree in a new touch group at `priority`; rootTakesTouches makes the
   // tree's root widget claim every touch on it (modal screens).
   static TouchGroup* loadGroup(const std::string& file, int priority, bool rootTakesTouches);
@@ -26,6 +28,7 @@ class LayoutLoader {
 
  private:
   class Builder;
+  static Widget* build(const nlohmann::json& doc, const std::string& file);
 };
 
 }  // namespace engine::ui

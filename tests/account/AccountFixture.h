@@ -6,7 +6,7 @@
 #include "account/UserData.h"
 #include "account/UserMessageData.h"
 #include "engine/platform/UserDefault.h"
-#include "tests/config/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 // Empty stored settings, an offline account, fresh server lists and no inbox
 // store yet (the next use creates it, as at the start of a run).

@@ -12,7 +12,6 @@
 #include "config/PlayerInfo.h"
 #include "config/PlayerLoader.h"
 #include "config/TextLoader.h"
-#include "game/GameData.h"
 #include "net/DeploySettings.h"
 
 namespace {
@@ -200,7 +199,6 @@ TEST_F(UserDataTest, SnapshotsMergeFieldByFieldAndAbsentFieldsKeepTheirValues) {
   EXPECT_EQ(account->NextRankCleanTime, 86400000);
   EXPECT_EQ(account->getUserItemByCount(3), 2);
   EXPECT_EQ(account->getUserItemByCount(5), 1);
-  EXPECT_EQ(GameData::shareData()->getWeekScore(), 42000);
   EXPECT_EQ(topBarRefreshes, 1);
   EXPECT_EQ(heartBarRefreshes, std::vector<bool>{true});
 

@@ -6,7 +6,7 @@
 #include "app/LocalSettings.h"
 #include "engine/audio/NullSoundEngine.h"
 #include "engine/platform/UserDefault.h"
-#include "tests/config/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ChannelName.h"
-#include "tests/config/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 TEST(ChannelName, VersionIdIsTheChannelNumberCutTowardZero) {
   ScratchFolder folder;

@@ -13,7 +13,7 @@
 #include "engine/plugin/PluginManager.h"
 #include "engine/plugin/SimulatedIAP.h"
 #include "net/DeploySettings.h"
-#include "tests/config/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 

@@ -5,11 +5,16 @@
 #include "app/AppDelegate.h"
 #include "app/CTShowLogoScene.h"
 #include "app/ChannelName.h"
+#include "app/LocalSettings.h"
 #include "app/MMShowLogoScene.h"
 #include "app/MainMenuLoadingScene.h"
 #include "app/MainScene.h"
 #include "app/MyPurchase.h"
 #include "app/Utils.h"
+#include "config/ConfigurationFailure.h"
+#include "config/GameParam.h"
+#include "config/PlayerInfo.h"
+#include "config/PlayerLoader.h"
 #include "engine/2d/Scene.h"
 #include "engine/2d/Sprite.h"
 #include "engine/armature/Armature.h"
@@ -20,14 +25,18 @@
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/plugin/PluginManager.h"
 #include "engine/textures/TextureCache.h"
+#include "game/GameData.h"
+#include "game/GameScene.h"
 #include "jni/NativeEntry.h"
 #include "menu/MainMenuBGLayer.h"
 #include "menu/MainMenuScene.h"
+#include "menu/MenuScene.h"
 #include "net/DeploySettings.h"
-#include "tests/config/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -47,11 +56,13 @@ T* childOf(engine::Node* node) {
 }
 
 // Launches the application as distribution `version` on a fresh director with
-// silent sound and empty stored settings.
+// silent sound and the stored settings of a player past the first tutorial
+// game (a fresh folder would start that game instead of the title).
 class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::UserDefault::destroyInstance();
+    LocalSettings::setTutorialIndex(17);
     engine::SoundEngine::setInstance(std::make_unique<engine::NullSoundEngine>());
     sound = static_cast<engine::NullSoundEngine*>(engine::SoundEngine::getInstance());
     director->reset();
@@ -60,6 +71,7 @@ class StartupTest : public ::testing::Test {
   void TearDown() override {
     app.reset();
     MainMenuScene::cleanMainMenuScene();
+    MenuScene::purge();
     MyPurchase::purgePurchase();
     ChannelName::shareChannelName()->overrideChannel(0);
     director->reset();
@@ -100,6 +112,45 @@ TEST_F(StartupTest, LaunchConfiguresTheEngine) {
   EXPECT_FLOAT_EQ(director->getScaleX(), 1.5f);  // stretched to the whole screen
 }
 
+// A truncated "param.xml" once gave games whose countdown never ended; now
+// the start-up stops before any scene, with a message the host shows.
+TEST_F(StartupTest, AnUnreadableConfigurationFileStopsTheStartUpWithAMessage) {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  const std::string packaged = files->getResourceRoot();
+  folder.write("param.xml", "<root><game_time type=\"value\">6");
+  files->setResourceRoot(folder.path());
+  {
+    engine::LogCapture log;
+    GameParam::reload();
+    EXPECT_TRUE(log.contains("fail to read XML file at:param.xml"));
+  }
+  files->setResourceRoot(packaged);
+
+  ChannelName::shareChannelName()->overrideChannel(0);
+  app = std::make_unique<AppDelegate>();
+  EXPECT_EQ(app->run(), 1) << "the launch reports the failure";
+  host.step();
+  EXPECT_TRUE(director->isEnded());
+  EXPECT_EQ(director->getRunningScene(), nullptr) << "no scene runs on a half-read configuration";
+  EXPECT_NE(ConfigurationFailure::message().find("\"param.xml\""), std::string::npos);
+
+  ConfigurationFailure::reset();
+  GameParam::reload();
+  EXPECT_FALSE(ConfigurationFailure::hasFailed()) << "the packaged file reads again";
+  EXPECT_GT(GameParam::shareGameParam()->game_time, 0.0f);
+}
+
+TEST_F(StartupTest, AConfigurationFailureDuringTheRunEndsIt) {
+  launchAs(0);
+  host.step(3);
+  ASSERT_FALSE(director->isEnded());
+  engine::LogCapture quiet;
+  ConfigurationFailure::report("players.xml", "read again and found damaged");
+  host.step();
+  EXPECT_TRUE(director->isEnded());
+  ConfigurationFailure::reset();
+}
+
 TEST_F(StartupTest, TextureKeyPartsComeFromTheDeploymentAndBadOnesAreNamedNotShown) {
   DeploySettings::shareDeploySettings()->loadFromText(
       R"({"texture_key": {"part0": "0x9e3779b9", "part1": "12345", "part2": "7zz", "part3": "0x1ffffffff"}})",
@@ -138,6 +189,25 @@ TEST_F(StartupTest, PlainDistributionShowsTheLoadingSceneThenTheTitle) {
   engine::Armature* effect = Utils::getArmature("game_remove_effect", true);
   ASSERT_NE(effect, nullptr);
   EXPECT_TRUE(effect->getAnimation()->isPlaying());
+}
+
+TEST_F(StartupTest, AFirstRunStartsTheTutorialGameAtOnceWithoutALogin) {
+  engine::UserDefault::getInstance()->setIntegerForKey(LocalSettings::kTutorialIndex, 0);
+  launchAs(0);
+  host.step(3);
+  engine::Scene* running = director->getRunningScene();
+  GameScene* game = childOf<GameScene>(running);
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(LocalSettings::getTutorialIndex(), 1);
+  EXPECT_FALSE(MainMenuScene::hasMainMenuScene());  // the title is let go
+  EXPECT_TRUE(LocalSettings::getPlatformId().empty());
+  EXPECT_FALSE(MenuScene::shareGameScene()->isWaitNetLayer());
+  // The first actor is the enemy of the lesson.
+  ASSERT_FALSE(GameData::shareData()->getEnemyPets().empty());
+  EXPECT_TRUE(GameData::shareData()->getEnemyPets().back()->isEnemy);
+  EXPECT_EQ(GameData::shareData()->getEnemyPets().back().get(),
+            PlayerLoader::sharePlayerLoader()->getActorAt(0));
+  GameData::shareData()->getEnemyPets().clear();
 }
 
 TEST_F(StartupTest, LogoDistributionsShowTheirLogoForItsTimeThenTheTitleWithoutSplash) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdlib>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/BlockController.h"
@@ -9,6 +11,7 @@
 #include "game/GameData.h"
 #include "game/GameScene.h"
 #include "game/UserGameItem.h"
+#include "tests/support/BoardTools.h"
 #include "tests/support/ColourFrames.h"
 #include "tests/support/EngineTest.h"
 
@@ -18,10 +21,7 @@ class BoardTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    srand48(20240601);
-    testing_support::addColourFrames();
-    UserGameItem::shareUserGameItem()->clearUserGameItem();
-    GameData::shareData()->init();
+    testing_support::prepareBoard(20240601);
     GameData::shareData()->initUsedBlocks();
     game = GameScene::create();
     scene()->addChild(game);
@@ -36,18 +36,33 @@ class BoardTest : public testing_support::EngineTest {
 
   // Replaces the board. `rows` lists the top row (5) first; each character is
   // a colour 0-4 of its column.
-  void deal(const std::vector<std::string>& rows) {
-    pan->getBlockLayer()->removeAllChildren();
-    controller->initTotalBlocks();
-    for (int col = 0; col < 7; ++col) {
-      for (int row = 0; row < 6; ++row) {
-        Block* block = pan->createNewBlock(col, row, rows[5 - row][col] - '0');
-        pan->getBlockLayer()->addChild(block);
-      }
-    }
-  }
+  void deal(const std::vector<std::string>& rows) { testing_support::dealRows(pan, rows); }
 
   Block* at(int col, int row) const { return controller->Blocks_FindBlockByTilePos(col, row); }
+
+  // Puts a block of `type` on the tile in place of the one there.
+  template <class T = Block>
+  T* place(int col, int row, int type) {
+    Block* old = at(col, row);
+    Block* block = pan->createNewBlock(col, row, type);
+    pan->getBlockLayer()->addChild(block);
+    if (old) old->removeFromParentAndCleanup(true);
+    return dynamic_cast<T*>(block);
+  }
+
+  void tapTile(int col, int row) { host.tap(screenOf(col, row)); }
+
+  // Tiles whose block is on its way out.
+  std::set<std::pair<int, int>> removing() const {
+    std::set<std::pair<int, int>> tiles;
+    for (int col = 0; col < 7; ++col) {
+      for (int row = 0; row < 6; ++row) {
+        Block* block = at(col, row);
+        if (block && controller->isRemovedBlock(block)) tiles.insert({col, row});
+      }
+    }
+    return tiles;
+  }
 
   // Design-space point of a tile's centre.
   engine::Vec2 screenOf(int col, int row) const {

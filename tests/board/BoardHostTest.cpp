@@ -12,6 +12,7 @@
 #include "config/GameParam.h"
 #include "game/GameData.h"
 #include "game/UserGameItem.h"
+#include "tests/support/BoardTools.h"
 #include "tests/support/ColourFrames.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/RecordingBoardHost.h"
@@ -22,10 +23,7 @@ class BoardWithoutSceneTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    srand48(20240601);
-    testing_support::addColourFrames();
-    UserGameItem::shareUserGameItem()->clearUserGameItem();
-    GameData::shareData()->init();
+    testing_support::prepareBoard(20240601);
     board = std::make_unique<testing_support::RecordingBoardHost>();
     controller = BlockController::shareData();
     pan = BlockPan::create();
@@ -34,12 +32,7 @@ class BoardWithoutSceneTest : public testing_support::EngineTest {
     scene()->addChild(board->effects.get());
     // No two neighbours share a colour: nothing links by chance.
     const std::vector<std::string> rows = {"0202020", "4141414", "3030303", "2424242", "1313131", "0202020"};
-    pan->getBlockLayer()->removeAllChildren();
-    controller->initTotalBlocks();
-    for (int col = 0; col < 7; ++col) {
-      for (int row = 0; row < 6; ++row)
-        pan->getBlockLayer()->addChild(pan->createNewBlock(col, row, rows[5 - row][col] - '0'));
-    }
+    testing_support::dealRows(pan, rows);
   }
 
   void TearDown() override {

@@ -37,28 +37,6 @@ const std::vector<std::string> kNoPairs = {"0202020", "4141414", "3030303", "242
 
 class BombTest : public BoardTest {
  protected:
-  Block* place(int col, int row, int type) {
-    Block* old = at(col, row);
-    Block* bomb = pan->createNewBlock(col, row, type);
-    pan->getBlockLayer()->addChild(bomb);
-    if (old) old->removeFromParentAndCleanup(true);
-    return bomb;
-  }
-
-  void tapTile(int col, int row) { host.tap(screenOf(col, row)); }
-
-  // Tiles whose block is on its way out.
-  std::set<Tile> removing() const {
-    std::set<Tile> tiles;
-    for (int col = 0; col < 7; ++col) {
-      for (int row = 0; row < 6; ++row) {
-        Block* block = at(col, row);
-        if (block && controller->isRemovedBlock(block)) tiles.insert({col, row});
-      }
-    }
-    return tiles;
-  }
-
   int countOfType(int type) const { return static_cast<int>(controller->findBlocksByType(type).size()); }
 };
 

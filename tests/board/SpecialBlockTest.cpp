@@ -51,31 +51,9 @@ class SpecialBlockTest : public BoardTest {
     BoardTest::TearDown();
   }
 
-  template <class T = Block>
-  T* place(int col, int row, int type) {
-    Block* old = at(col, row);
-    Block* block = pan->createNewBlock(col, row, type);
-    pan->getBlockLayer()->addChild(block);
-    if (old) old->removeFromParentAndCleanup(true);
-    return dynamic_cast<T*>(block);
-  }
-
   // The board's colour chain in column 3, rows 0-2.
   void placeColumnThreeChain(int colour) {
     for (const Tile& tile : kColumnThreeChain) place(tile.first, tile.second, colour);
-  }
-
-  void tapTile(int col, int row) { host.tap(screenOf(col, row)); }
-
-  std::set<Tile> removing() const {
-    std::set<Tile> tiles;
-    for (int col = 0; col < 7; ++col) {
-      for (int row = 0; row < 6; ++row) {
-        Block* block = at(col, row);
-        if (block && controller->isRemovedBlock(block)) tiles.insert({col, row});
-      }
-    }
-    return tiles;
   }
 
   std::set<Tile> tilesOfType(int type) const {

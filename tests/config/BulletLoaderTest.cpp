@@ -7,7 +7,7 @@
 #include "config/BulletLoader.h"
 #include "config/XmlArray.h"
 #include "engine/base/Log.h"
-#include "tests/config/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 TEST(BulletLoader, ShippedLevelsGrowInPowerAndNameTheirFrames) {
   BulletLoader* loader = BulletLoader::shareBullteLoader();

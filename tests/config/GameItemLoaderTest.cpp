@@ -8,7 +8,7 @@
 #include "config/GameItemLoader.h"
 #include "config/XmlArray.h"
 #include "engine/base/Log.h"
-#include "tests/config/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/GameParam.h"
-#include "tests/config/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 TEST(GameParam, ShippedFileCarriesEveryKey) {
   XmlLoader shipped("param.xml");

@@ -10,7 +10,7 @@
 #include "config/XmlArray.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/config/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "config/ConfigurationFailure.h"
 #include "config/XmlArray.h"
 #include "config/XmlClass.h"
 #include "config/XmlLoader.h"
 #include "config/XmlTable.h"
 #include "config/XmlText.h"
 #include "engine/base/Log.h"
-#include "tests/config/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -122,27 +123,54 @@ TEST(XmlClass, OnlyTheFourRecordClassesCanBeRegistered) {
   }
 }
 
-TEST(XmlLoader, UnreadableFilesAreLoggedAndLeaveTheLoaderEmpty) {
+// Running on with half a configuration gives wrong games: an unreadable file
+// is a configuration failure, which stops the game through the installed stop
+// action (here a counter, so the test survives it).
+TEST(XmlLoader, UnreadableFilesAreConfigurationFailuresAndLeaveTheLoaderEmpty) {
   ScratchFolder folder;
   const std::string broken = folder.write("broken.xml", "<root><a type=\"value\">1</a>");
   const std::string empty = folder.write("empty.xml", "");
+  int stops = 0;
+  ConfigurationFailure::setStopAction([&stops] { ++stops; });
   struct Case {
     std::string path, expectedInLog;
   } cases[] = {{broken, "broken.xml"}, {empty, "empty.xml"}, {folder.path() + "absent.xml", "absent.xml"}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    ConfigurationFailure::reset();
+    stops = 0;
     engine::LogCapture log;
     XmlLoader loader(c.path.c_str());
-    EXPECT_TRUE(log.contains(c.expectedInLog)) << c.path;
-    EXPECT_EQ(log.lines().size(), 1u) << c.path;
+    EXPECT_TRUE(log.contains("fail to read XML file at:" + c.path));
+    EXPECT_TRUE(log.contains(c.expectedInLog));
     EXPECT_EQ(loader.getStringValue("a"), "");
     EXPECT_EQ(loader.getFloatValue("a"), 0.0f);
+    EXPECT_TRUE(ConfigurationFailure::hasFailed());
+    EXPECT_NE(ConfigurationFailure::message().find(c.path), std::string::npos)
+        << ConfigurationFailure::message();
+    EXPECT_NE(ConfigurationFailure::message().find("reinstall"), std::string::npos)
+        << "the player learns what to do";
+    EXPECT_EQ(stops, 1);
   }
   {
+    ConfigurationFailure::reset();
     engine::LogCapture log;
     XmlLoader loader(broken.c_str());
-    // The parser's own message is part of the line.
-    EXPECT_TRUE(log.contains("Error")) << (log.lines().empty() ? "" : log.lines()[0]);
+    // The parser's own message is part of the log.
+    EXPECT_TRUE(log.contains("Error"));
   }
+  // The first failure is the one shown.
+  XmlLoader second(empty.c_str());
+  EXPECT_NE(ConfigurationFailure::message().find("broken.xml"), std::string::npos);
+
+  // Text from memory (no file of the game) is only logged.
+  ConfigurationFailure::reset();
+  XmlLoader fromMemory;
+  engine::LogCapture log;
+  EXPECT_FALSE(fromMemory.parseText("<root><a", "scratch text"));
+  EXPECT_TRUE(log.contains("scratch text"));
+  EXPECT_FALSE(ConfigurationFailure::hasFailed());
+  ConfigurationFailure::setStopAction(nullptr);
 }
 
 TEST(XmlLoader, ParsingAgainReplacesTheOldContents) {

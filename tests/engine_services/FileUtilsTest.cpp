@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 

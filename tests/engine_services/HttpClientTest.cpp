@@ -345,7 +345,9 @@ TEST_F(HttpClientTest, HandlersMaySendNewRequests) {
   ASSERT_TRUE(waitForAnswers(5));
   std::vector<std::string> tags;
   for (const auto& a : answers_) tags.push_back(a.tag);
-  EXPECT_EQ(tags.back(), "from-handler") << "sent only once the first answer was handled";
+  // Transfers run side by side, so only the order of the chained pair is fixed.
+  auto at = [&](const char* tag) { return std::find(tags.begin(), tags.end(), tag) - tags.begin(); };
+  EXPECT_LT(at("first"), at("from-handler")) << "sent only once the first answer was handled";
   std::sort(tags.begin(), tags.end());
   EXPECT_EQ(tags, (std::vector<std::string>{"first", "fourth", "from-handler", "second", "third"}));
 }

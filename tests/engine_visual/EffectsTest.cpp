@@ -95,7 +95,9 @@ TEST_F(EffectsTest, GroupedParticlesMoveWithTheSystemFreeOnesStay) {
 }
 
 TEST_F(EffectsTest, MissingOrBrokenParticleFilesGiveAnIdleSystem) {
-  for (const char* file : {"particles/absent.plist", "particles/broken.plist"}) {
+  // Twice each: a bad file is never kept as if it were good.
+  for (const char* file : {"particles/absent.plist", "particles/broken.plist", "particles/absent.plist",
+                           "particles/broken.plist"}) {
     LogCapture log;
     ParticleSystem* s = ParticleSystem::create(file);
     ASSERT_NE(s, nullptr);

@@ -15,7 +15,9 @@
 #include "engine/armature/Armature.h"
 #include "game/ActorLineUp.h"
 #include "game/Bullet.h"
+#include "game/HttpGameResultRequest.h"
 #include "game/Player.h"
+#include "game/ScorePopups.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -57,6 +59,14 @@ class ActorTest : public GameTest {
     BlockPan::loadGameEffect();
   }
 
+  void TearDown() override {
+    // Defeated enemies score; the next program's tests start from a clean game.
+    GameData::shareData()->init();
+    GameData::shareData()->getMyPets().clear();
+    GameData::shareData()->getEnemyPets().clear();
+    GameTest::TearDown();
+  }
+
   // The game data's line-up, as the new-game reply leaves it.
   void lineUp(const std::vector<Fighter>& enemies, const std::vector<Fighter>& heroes) {
     GameData* data = GameData::shareData();
@@ -70,12 +80,6 @@ class ActorTest : public GameTest {
   // A started game with its actors in front and the countdown running.
   void startFight(bool special = false) {
     startGame(special);
-    {  // the scene's own line-up
-      ActorLineUp::loadEnemys();
-      ActorLineUp::loadHeros();
-      ActorLineUp::createNewEnemy();
-      ActorLineUp::createNewHero(true);
-    }
     playToFirstTick();
     host.advance(ActorLineUp::kWalkTime + 0.1f);
   }
@@ -322,7 +326,9 @@ TEST_F(ActorTest, AttacksByAbilityNeverRecolourToTheFifthColourAndMetalStaysOffT
       } else {
         EXPECT_EQ(target->getType(), c.kind);
       }
-      if (c.ability == -13) EXPECT_GT(target->getRow(), 0);
+      if (c.ability == -13) {
+        EXPECT_GT(target->getRow(), 0);
+      }
       EXPECT_EQ(enemy()->getBody()->getAnimation()->getCurrentMovementID(), "attack");
       host.step(2);
     }
@@ -485,4 +491,174 @@ TEST_F(ActorTest, ABulletFliesToWhereItsEnemyStoodAndHurtsWhoeverIsInFrontOnArri
   stepUntil([&] { return bullet->getParent() == nullptr; }, 60 * 3);
   EXPECT_EQ(bullet->getParent(), nullptr);
   EXPECT_EQ(second->getLife(), 0);
+}
+
+// ---- arrivals on the board ----
+
+TEST_F(ActorTest, HeroIconsWaitAboveTheBoardAndTheFrontHeroStartsOnIt) {
+  lineUp({quietEnemy(300)}, {hero120(), Fighter{2, 500, 150, 0, 0, 0}, Fighter{3, 500, 180, 0, 0, 0}});
+  startFight();
+  // The front hero's icon became a hero block of the dealt board.
+  BlockList heroes = controller->findBlocksByType(Block::kHero);
+  ASSERT_EQ(heroes.size(), 1u);
+  EXPECT_EQ(heroes[0]->getHeroId(), 1);
+  EXPECT_GT(heroes[0]->getRow(), 0);
+  // The others wait as icons, the next in front rightmost and last.
+  BlockList& icons = controller->getHeroIcons();
+  ASSERT_EQ(icons.size(), 2u);
+  EXPECT_EQ(icons[0]->getHeroId(), 3);
+  EXPECT_EQ(icons[1]->getHeroId(), 2);
+  EXPECT_LT(icons[0]->getPositionX(), icons[1]->getPositionX());
+  EXPECT_FLOAT_EQ(icons[0]->getPositionY(), ActorLineUp::kHeroIconY);
+  EXPECT_EQ(icons[0]->getParent(), game->getBlockPan());
+  EXPECT_TRUE(static_cast<HeroBlock*>(icons[0].get())->isIconMode());
+}
+
+TEST_F(ActorTest, AHeroBroughtDownStrikesAndTheNextHerosIconJumpsOntoRowFour) {
+  lineUp({quietEnemy(1000)}, {hero120(), Fighter{2, 500, 150, 0, 0, 0}});
+  startFight();
+  deal(kNoPairs);
+  // The front hero's block right above a chain in the bottom row.
+  Block* old = controller->Blocks_FindBlockByTilePos(3, 1);
+  game->getBlockPan()->getBlockLayer()->addChild(game->getBlockPan()->createHeroBlock(3, 1, 1));
+  old->removeFromParent();
+  const std::vector<std::pair<int, int>> chain = {{2, 0}, {3, 0}, {4, 0}};
+  for (const auto& tile : chain) {
+    Block* was = controller->Blocks_FindBlockByTilePos(tile.first, tile.second);
+    game->getBlockPan()->getBlockLayer()->addChild(
+        game->getBlockPan()->createNewBlock(tile.first, tile.second, 4));
+    was->removeFromParent();
+  }
+  engine::RefPtr<Player> striker(hero());
+  drawTiles(chain);
+  ASSERT_GT(stepUntil([&] { return striker->isStriking(); }, 60 * 3), 0);
+  // One bullet, then the strike.
+  ASSERT_GT(stepUntil([&] { return hero() != striker.get(); }, 60 * 3), 0);
+  EXPECT_EQ(enemy()->getLife(), 1000 - 10 - 120);
+  ASSERT_NE(hero(), nullptr);
+  EXPECT_EQ(hero()->getInfo()->id, 2);
+  // The next hero walks in, then its icon jumps onto the row below the top.
+  ASSERT_EQ(controller->getHeroIcons().size(), 1u);
+  ASSERT_GT(stepUntil([&] { return controller->getHeroIcons().empty(); }, 60 * 2), 0);
+  BlockList heroes = controller->findBlocksByType(Block::kHero);
+  ASSERT_EQ(heroes.size(), 1u);
+  EXPECT_EQ(heroes[0]->getHeroId(), 2);
+  EXPECT_EQ(heroes[0]->getRow(), 4);
+  EXPECT_EQ(heroes[0]->getParent(), game->getBlockPan()->getBlockLayer());
+  settle();
+  EXPECT_FALSE(controller->isAnimationState());
+  for (int col = 0; col < 7; ++col) EXPECT_EQ(controller->getColumnCount(col), 6) << col;
+}
+
+TEST_F(ActorTest, AHeroIconNeverLandsOnTheChainBeingDrawn) {
+  lineUp({quietEnemy(1000)}, {hero120(), Fighter{2, 500, 150, 0, 0, 0}});
+  startFight();
+  deal({"1313131", "0000000", "3030303", "2424242", "1313131", "0202020"});
+  // The finger holds six of the seven row-4 blocks.
+  const std::vector<std::pair<int, int>> held = {{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 4}};
+  host.touchDown(screenOf(0, 4));
+  host.step();
+  for (std::size_t i = 1; i < held.size(); ++i) {
+    host.touchMove(screenOf(held[i].first, held[i].second));
+    host.step();
+  }
+  ASSERT_EQ(controller->getSelectBlocks().size(), held.size());
+  game->getBlockPan()->createNewHero();
+  host.advance(0.5f);
+  BlockList heroes = controller->findBlocksByType(Block::kHero);
+  ASSERT_FALSE(heroes.empty());
+  EXPECT_EQ(heroes.back()->getCol(), 6);
+  EXPECT_EQ(heroes.back()->getRow(), 4);
+  EXPECT_EQ(controller->getSelectBlocks().size(), held.size());
+  host.touchUp(screenOf(5, 4));
+}
+
+TEST_F(ActorTest, AFullRainbowBarSendsARainbowBlockIntoTheBoard) {
+  lineUp({quietEnemy(1000)}, {});
+  startFight();
+  ASSERT_NE(game->getTopBar(), nullptr);
+  controller->addAccumulationCount(GameParam::shareGameParam()->rainbow_combo_count);
+  const std::size_t rainbowsBefore = controller->findBlocksByType(Block::kRainbow).size();
+  game->getBlockPan()->createRainbowBlock();
+  EXPECT_EQ(controller->getAccumulationCount(), 0);
+  EXPECT_TRUE(controller->isAnimationState());
+  EXPECT_EQ(soundsPlayed("audios/creat_rainbow.mp3"), 1);
+  host.advance(0.4f);
+  EXPECT_FALSE(controller->isAnimationState());
+  BlockList rainbows = controller->findBlocksByType(Block::kRainbow);
+  ASSERT_EQ(rainbows.size(), rainbowsBefore + 1);
+  EXPECT_EQ(rainbows.back()->getParent(), game->getBlockPan()->getBlockLayer());
+  EXPECT_EQ(game->getBlockPan()->getBlockLayer()->getChildrenCount(), 42u);
+
+  // With no colour block free of specials, only the bar empties.
+  for (int col = 0; col < 7; ++col) {
+    for (int row = 0; row < 6; ++row) {
+      Block* was = controller->Blocks_FindBlockByTilePos(col, row);
+      game->getBlockPan()->getBlockLayer()->addChild(
+          game->getBlockPan()->createNewBlock(col, row, Block::kMetal));
+      was->removeFromParent();
+    }
+  }
+  controller->addAccumulationCount(5);
+  game->getBlockPan()->createRainbowBlock();
+  EXPECT_EQ(controller->getAccumulationCount(), 0);
+  EXPECT_FALSE(controller->isAnimationState());
+  EXPECT_EQ(controller->findBlocksByType(Block::kRainbow).size(), 0u);
+}
+
+TEST_F(ActorTest, TheSpecialGamesThreeHeroesStandAndTheMiddleOneMendsADeadBoard) {
+  startFight(true);
+  EXPECT_EQ(enemy(), nullptr);
+  auto& heroes = controller->getHeroes();
+  ASSERT_EQ(heroes.size(), 3u);
+  const float xs[] = {180, 360, 540};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(heroes[i]->getInfo(), PlayerLoader::sharePlayerLoader()->getActorAt(i));
+    EXPECT_EQ(heroes[i]->getParent(), game->getStageLayer());
+    EXPECT_EQ(heroes[i]->getPosition(), engine::Vec2(xs[i], 880));
+    EXPECT_EQ(heroes[i]->getZOrder(), ActorLineUp::kHeroZ);
+  }
+  EXPECT_TRUE(controller->findBlocksByType(Block::kHero).empty());
+  // A chain leaving no chain behind: the middle hero recolours a block.
+  deal({"0202020", "4141414", "3030303", "2424242", "1313131", "1202020"});
+  const std::vector<std::pair<int, int>> chain = {{3, 0}, {3, 1}, {3, 2}};
+  for (const auto& tile : chain) {
+    Block* was = controller->Blocks_FindBlockByTilePos(tile.first, tile.second);
+    game->getBlockPan()->getBlockLayer()->addChild(
+        game->getBlockPan()->createNewBlock(tile.first, tile.second, 4));
+    was->removeFromParent();
+  }
+  // Whatever falls in, the board ends with a chain: mended if it had none.
+  drawTiles(chain);
+  settle();
+  EXPECT_TRUE(controller->checkEliminate(true));
+  EXPECT_TRUE(controller->isMovePossible());
+}
+
+TEST_F(ActorTest, DamageNumbersRiseFromTheEnemyAndDefeatsReachTheResult) {
+  lineUp({quietEnemy(15), quietEnemy(300)}, {});
+  startFight();
+  game->addDamageNumberEffect("10x2", true);
+  engine::LabelBMFont* label = nullptr;
+  for (engine::Node* child : game->getStageLayer()->getChildren()) {
+    if (auto* l = dynamic_cast<engine::LabelBMFont*>(child)) {
+      if (l->getString() == "10x2") label = l;
+    }
+  }
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->getZOrder(), ScorePopups::kDamageZ);
+  EXPECT_FLOAT_EQ(label->getScale(), 1.3f);
+  EXPECT_EQ(label->getPosition(), enemy()->getPosition());
+  engine::RefPtr<engine::LabelBMFont> keep(label);
+  host.step(9);
+  const engine::Vec2 rise = label->getPosition() - enemy()->getPosition();
+  EXPECT_GE(rise.y, 25);
+  host.advance(0.3f);
+  EXPECT_EQ(label->getParent(), nullptr);
+
+  EXPECT_EQ(HttpGameResultRequest::buildMessage(false).monsterlevel(), 0);
+  enemy()->getHurt(15);
+  host.advance(GameParam::shareGameParam()->player_dead_anim_time + 0.1f);
+  EXPECT_EQ(HttpGameResultRequest::buildMessage(false).monsterlevel(), 1);
+  EXPECT_EQ(enemy()->getMaxLife(), 300);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "account/UserData.h"
 #include "app/AudioPlayer.h"
 #include "app/LocalSettings.h"
 #include "board/BlockController.h"
@@ -17,7 +18,7 @@
 #include "game/GameScene.h"
 #include "game/ProgressBar.h"
 #include "game/UserGameItem.h"
-#include "tests/config/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/ColourFrames.h"
 #include "tests/support/EngineTest.h"
 
@@ -39,12 +40,15 @@ class GameTest : public testing_support::EngineTest {
     testing_support::addColourFrames();
     UserGameItem::shareUserGameItem()->clearUserGameItem();
     GameData::shareData()->init();
-    GameData::shareData()->setWeekScore(0);
+    // Any score beats the week's, so every end of game offers the continue.
+    savedWeekScore = UserData::shareUserData()->WeekScore;
+    UserData::shareUserData()->WeekScore = 0;
     controller = BlockController::shareData();
   }
 
   void TearDown() override {
     EngineTest::TearDown();
+    UserData::shareUserData()->WeekScore = savedWeekScore;
     engine::SoundEngine::setInstance(nullptr);
     scratch.reset();
     engine::UserDefault::destroyInstance();
@@ -99,5 +103,6 @@ class GameTest : public testing_support::EngineTest {
   std::unique_ptr<ScratchFolder> scratch;
   engine::NullSoundEngine* sound = nullptr;
   GameScene* game = nullptr;
+  int savedWeekScore = 0;
   BlockController* controller = nullptr;
 };

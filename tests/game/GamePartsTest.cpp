@@ -144,12 +144,12 @@ TEST(GameDataTest, InitForgetsTheLastGameAndTheTallyCounts) {
 TEST(GameDataTest, ContinueIsWorthOfferingAboveSeventyPercentOfTheWeek) {
   GameData* data = GameData::shareData();
   data->init();
-  data->setWeekScore(1000);
+  UserData::shareUserData()->WeekScore = 1000;
   data->setBaseScore(700);
   EXPECT_FALSE(data->isHopeWinHighScore());
   data->setBaseScore(701);
   EXPECT_TRUE(data->isHopeWinHighScore());
-  data->setWeekScore(0);
+  UserData::shareUserData()->init();
 }
 
 TEST(GameDataTest, RequestIdsAreRandomAndPositive) {
@@ -250,7 +250,6 @@ TEST(GameResultRequestTest, AnswerFillsTheGameDataAndAbsentOldValuesStayAbsent) 
   data->setBaseScore(2801);
   EXPECT_TRUE(data->isHopeWinHighScore()) << "weighed against the new week score";
   UserData::shareUserData()->init();
-  data->setWeekScore(0);
 }
 
 TEST(GameDataTest, PetsTakeTheirSkillsFromTheReplyAndTheirArtFromTheActors) {

@@ -4,6 +4,7 @@
 
 #include "app/AppDelegate.h"
 #include "config/GameParam.h"
+#include "config/PlayerInfo.h"
 #include "engine/2d/LabelBMFont.h"
 #include "engine/2d/Scene.h"
 #include "engine/armature/Armature.h"
@@ -301,6 +302,7 @@ TEST_F(GameTest, SpecialGameHasNoScoreAndItsOwnTime) {
 TEST_F(GameTest, BotPlaysTheSameWholeGameForTheSameSeed) {
   auto play = [this](long seed) {
     GameData::shareData()->init();
+    DemoBot::lineUpDemoFight();
     startGame(false, seed);
     DemoBot bot(host, 2.0f);
     return bot.playWholeGame(60 * 120);
@@ -318,7 +320,11 @@ TEST_F(GameTest, BotPlaysTheSameWholeGameForTheSameSeed) {
   EXPECT_EQ(again.gold, first.gold);
   EXPECT_EQ(again.chains, first.chains);
   EXPECT_EQ(again.frames, first.frames);
+  EXPECT_EQ(again.defeated, first.defeated);
+  EXPECT_GT(first.defeated, 0);
   EXPECT_NE(play(43).score, first.score);
+  GameData::shareData()->getMyPets().clear();
+  GameData::shareData()->getEnemyPets().clear();
 }
 
 TEST_F(GameTest, RainbowBarSettlesOnTheReplacedBlocks) {

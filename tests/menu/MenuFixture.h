@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "../config/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "../support/EngineTest.h"
 #include "app/AudioPlayer.h"
 #include "app/LocalSettings.h"

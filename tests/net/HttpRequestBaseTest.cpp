@@ -41,6 +41,7 @@ struct Outcome {
   bool answered = false;
   bool read = false;
   std::string errorText;
+  std::string url;  // where the request went
 };
 
 std::string nickname(size_t length) { return std::string(length, 'n'); }
@@ -83,6 +84,7 @@ class HttpRequestBaseTest : public ::testing::Test {
     Receiver* receiver = engine::createAndInit<Receiver>();
     receiver->onAnswer = [&](engine::HttpResponse* response) {
       outcome.answered = true;
+      outcome.url = response->getHttpRequest()->getUrl();
       ProbeRequest* reader = ProbeRequest::create();
       reader->setErrorText(earlierError);
       outcome.read = reader->readHttpResponse(answer, response);
@@ -190,6 +192,7 @@ TEST_F(HttpRequestBaseTest, ReadsEncipheredAnswersAndSurvivesMalformedOnes) {
     const char* what;
     GameServerPeer::Reply reply;
     std::function<void(const RefreshResponse&)> check;
+    bool usable = true;  // false: a failed transfer, with the connection-failure text
   };
   const Case cases[] = {
       {"padded answer",
@@ -204,8 +207,19 @@ TEST_F(HttpRequestBaseTest, ReadsEncipheredAnswersAndSurvivesMalformedOnes) {
       {"non-digit padding",
        {sixteen.SerializeAsString(), true, "x"},
        [&](const RefreshResponse& r) { EXPECT_EQ(r.error(), sixteen.error()); }},
-      {"body not a multiple of 8", {"", true, "3", std::string(13, '\x5a')}, [](const RefreshResponse&) {}},
-      {"short body, large padding", {"", true, "7", std::string(3, '\x01')}, [](const RefreshResponse&) {}},
+      // Deciphering a partial block gives garbage that could parse as anything.
+      {"body not a multiple of 8",
+       {"", true, "3", std::string(13, '\x5a')},
+       [](const RefreshResponse&) {},
+       false},
+      {"short body, large padding",
+       {"", true, "7", std::string(3, '\x01')},
+       [](const RefreshResponse&) {},
+       false},
+      {"answer above the size limit",
+       {"", true, "0", std::string(HttpRequestBase::kMaxAnswerBytes + 8, '\x01')},
+       [](const RefreshResponse&) {},
+       false},
       {"garbage", {"", true, "0", std::string(16, '\xff')}, [](const RefreshResponse&) {}},
   };
   for (const Case& c : cases) {
@@ -215,9 +229,12 @@ TEST_F(HttpRequestBaseTest, ReadsEncipheredAnswersAndSurvivesMalformedOnes) {
     RefreshResponse answer;
     const Outcome outcome = exchange("refresh", &message, &answer);
     ASSERT_TRUE(outcome.answered);
-    EXPECT_TRUE(outcome.read);
-    EXPECT_EQ(outcome.errorText, "");
+    EXPECT_EQ(outcome.read, c.usable);
+    EXPECT_EQ(outcome.errorText, c.usable ? "" : TransportTexts::connectionFailure());
     c.check(answer);
+    if (!c.usable) {
+      EXPECT_EQ(answer.ByteSizeLong(), 0u) << "nothing of it is read";
+    }
   }
 }
 
@@ -266,6 +283,20 @@ TEST_F(HttpRequestBaseTest, AFailedTransferLeavesATextEvenWithoutTheTextTable) {
   EXPECT_FALSE(outcome.read);
   EXPECT_FALSE(outcome.errorText.empty()) << "callers take an empty error text for success";
   EXPECT_EQ(outcome.errorText, builtIn);
+}
+
+TEST_F(HttpRequestBaseTest, WithoutAServerAddressNothingIsSent) {
+  DeploySettings::shareDeploySettings()->loadFromText("{\"idea_default_key\":\"" + keyHex_ + "\"}", "test");
+  RefreshRequest message;
+  message.set_userid(1);
+  engine::LogCapture log;
+  const Outcome outcome = exchange("result", &message, nullptr);
+  EXPECT_TRUE(outcome.answered) << "the caller still hears back";
+  EXPECT_FALSE(outcome.read);
+  EXPECT_EQ(outcome.errorText, TransportTexts::connectionFailure());
+  EXPECT_EQ(outcome.url, "") << "no request to a host made up from the action";
+  EXPECT_TRUE(log.contains("no server address"));
+  EXPECT_TRUE(peer_->received().empty());
 }
 
 TEST_F(HttpRequestBaseTest, WithoutACipherKeyNothingIsSent) {

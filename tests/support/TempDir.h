@@ -4,13 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
-// A fresh folder below /tmp, removed with everything in it at the end of the test.
+// A fresh folder below /tmp, removed with everything in it when the object
+// goes. When no folder can be made the path is empty and nothing is removed.
 class TempDir {
  public:
   TempDir() {
-    char pattern[] = "/tmp/engine_services.XXXXXX";
+    char pattern[] = "/tmp/game_tests.XXXXXX";
     const char* made = ::mkdtemp(pattern);
     path_ = made ? std::string(made) + "/" : std::string();
   }
@@ -24,6 +26,7 @@ class TempDir {
   // Ends with '/'.
   const std::string& path() const { return path_; }
 
+  // Writes the file, with its folders, and returns its full path.
   std::string write(const std::string& relative, const std::string& bytes) const {
     std::filesystem::path full = std::filesystem::path(path_) / relative;
     std::filesystem::create_directories(full.parent_path());

@@ -1,0 +1,160 @@
+#include "AccountActions.h"
+
+#include "AccountSnapshot.h"
+#include "AccountStore.h"
+#include "ActionTable.h"
+#include "NicknameRule.h"
+#include "PlayerOnboarding.h"
+#include "Protocol.pb.h"
+#include "ServerConfig.h"
+#include "SessionStore.h"
+
+namespace {
+
+const char* const kSocialPlatforms[] = {"sinaweibo", "qqweibo", "CM_GameBase"};
+
+bool isSocial(const std::string& name) {
+  for (const char* platform : kSocialPlatforms)
+    if (name == platform) return true;
+  return false;
+}
+
+void fillCatalogue(StorageTransaction& tx, LoginResponse& answer) {
+  for (const SqlRow& row :
+       tx.query("SELECT id, price, name, description, price_type, pvp FROM items ORDER BY id")) {
+    Item* item = row.integer(5) ? answer.add_itemspvp() : answer.add_itemspve();
+    item->set_itemid(row.number(0));
+    item->set_itemprice(row.number(1));
+    item->set_itemname(row.text(2));
+    item->set_itemdesc(row.text(3));
+    item->set_itemtype(row.number(4));
+  }
+}
+
+std::string login(ActionContext& c, const LoginRequest& request, LoginResponse& answer) {
+  AccountStore accounts(c.tx, c.now);
+  PlayerOnboarding onboarding(c.tx, c.now);
+  const std::string& name = request.platformname();
+  int64_t userId = 0;
+  bool created = false;
+  std::string newGuestId;
+  if (name == PlayerOnboarding::kGuestPlatform) {
+    if (request.platformid() == PlayerOnboarding::kGuestPlatform || request.platformid().empty()) {
+      std::string nickname;
+      userId = onboarding.createGuest(newGuestId, nickname);
+      created = true;
+    } else if (std::optional<Account> guest = accounts.findByPlatform(name, request.platformid())) {
+      userId = guest->id;
+    } else {
+      return "unknown_account";
+    }
+  } else if (isSocial(name)) {
+    if (request.platformid().empty()) return "unknown_account";
+    if (std::optional<Account> player = accounts.findByPlatform(name, request.platformid())) {
+      userId = player->id;
+    } else {
+      userId = onboarding.createSocial(name, request.platformid());
+      created = true;
+    }
+  } else {
+    return "unknown_platform";
+  }
+  accounts.setLoginTime(userId);
+  const int64_t serverHalf = SessionStore(c.tx, c.now).open(userId, request.clientkey());
+
+  std::optional<Account> account = accounts.load(userId);
+  AccountSnapshot::fill(c.tx, *account, c.now, *answer.mutable_userinfo());
+  if (!newGuestId.empty()) {
+    answer.mutable_userinfo()->set_newweiboid(newGuestId);
+    answer.mutable_userinfo()->set_newplatformname(PlayerOnboarding::kGuestPlatform);
+  }
+  fillCatalogue(c.tx, answer);
+  Equip* equip = answer.mutable_userpetequip();
+  equip->set_equipt1(account->equip[0]);
+  equip->set_equipt2(account->equip[1]);
+  equip->set_equipt3(account->equip[2]);
+  equip->set_indexunlock(account->petSlots);
+  SqlRows slot = c.tx.query("SELECT amount, currency FROM prices WHERE name = ?",
+                            {"pet_slot_" + std::to_string(account->petSlots + 1)});
+  equip->set_equiptmoney(slot.empty() ? 0 : slot[0].number(0));
+  equip->set_moneytype(slot.empty() ? 0 : slot[0].number(1));
+  answer.set_serverkey(serverHalf);
+  answer.set_register_(created);
+  return {};
+}
+
+std::string regist(ActionContext& c, const RegistRequest& request, RegistResponse& answer) {
+  if (request.platformid() != PlayerOnboarding::kGuestPlatform) return "unknown_platform";
+  std::string platformId, nickname;
+  const int64_t userId = PlayerOnboarding(c.tx, c.now).createGuest(platformId, nickname);
+  answer.set_userid(userId);
+  answer.set_nickname(nickname);
+  answer.set_platformid(platformId);
+  return {};
+}
+
+std::string refresh(ActionContext& c, const RefreshRequest&, RefreshResponse& answer) {
+  std::optional<Account> account = AccountStore(c.tx, c.now).load(c.userId);
+  if (!account) return "unknown_account";
+  AccountSnapshot::fill(c.tx, *account, c.now, *answer.mutable_userinfo());
+  return {};
+}
+
+std::string modifyNickname(ActionContext& c, const ModifyNicknameRequest& request,
+                           ModifyNicknameResponse& answer) {
+  AccountStore accounts(c.tx, c.now);
+  std::optional<Account> account = accounts.load(c.userId);
+  if (!account) return "unknown_account";
+  // Before the first login (registration proposes a name that the new player
+  // may change once), the request travels under the default key.
+  if (!c.hasSession) {
+    SqlRows sessions = c.tx.query("SELECT 1 FROM sessions WHERE user_id = ?", {c.userId});
+    if (account->nicknameChosen || !sessions.empty()) return "nickname_locked";
+  }
+  const std::string refusal = NicknameRule::check(request.nickname());
+  if (!refusal.empty()) return refusal;
+  accounts.setNickname(c.userId, request.nickname());
+  account->nickname = request.nickname();
+  AccountSnapshot::fill(c.tx, *account, c.now, *answer.mutable_userinfo());
+  return {};
+}
+
+std::string bind(ActionContext& c, const BindRequest& request, BindResponse& answer) {
+  AccountStore accounts(c.tx, c.now);
+  std::optional<Account> account = accounts.load(c.userId);
+  if (!account) return "unknown_account";
+  if (!isSocial(request.platformname()) || request.platformid().empty()) return "unknown_platform";
+  if (account->platformName != PlayerOnboarding::kGuestPlatform) return "already_bound";
+  if (accounts.findByPlatform(request.platformname(), request.platformid())) return "platform_taken";
+  accounts.setPlatform(c.userId, request.platformname(), request.platformid());
+  AccountSnapshot::fill(c.tx, *account, c.now, *answer.mutable_userinfo());
+  answer.mutable_userinfo()->set_newweiboid(request.platformid());
+  answer.mutable_userinfo()->set_newplatformname(request.platformname());
+  return {};
+}
+
+std::string share(ActionContext& c, const ShareRequest&, ShareResponse& answer) {
+  answer.set_shareversion(ServerText::get("share_text"));
+  answer.set_sharelink(c.config.shareLink);
+  return {};
+}
+
+}  // namespace
+
+void AccountActions::registerAll(ActionTable& table) {
+  auto nobody = [](const auto&) { return Claim::none(); };
+  Action& loginAction = table.add<LoginRequest, LoginResponse>("login", nobody, login);
+  loginAction.usesDefaultKey = true;
+  Action& registAction = table.add<RegistRequest, RegistResponse>("doRegist", nobody, regist);
+  registAction.usesDefaultKey = true;
+  table.add<RefreshRequest, RefreshResponse>(
+      "refresh", [](const RefreshRequest& r) { return Claim::user(r.userid()); }, refresh);
+  Action& nickname = table.add<ModifyNicknameRequest, ModifyNicknameResponse>(
+      "modifyNickname", [](const ModifyNicknameRequest& r) { return Claim::user(r.userid()); },
+      modifyNickname);
+  nickname.allowedWithoutSession = true;
+  table.add<BindRequest, BindResponse>(
+      "bind", [](const BindRequest& r) { return Claim::user(r.userid()); }, bind);
+  table.add<ShareRequest, ShareResponse>(
+      "share", [](const ShareRequest& r) { return Claim::user(r.userid()); }, share);
+}

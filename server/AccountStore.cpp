@@ -1,0 +1,138 @@
+#include "AccountStore.h"
+
+#include "GameRules.h"
+#include "Storage.h"
+#include "Wallet.h"
+
+namespace {
+
+const char* const kColumns =
+    "id, platform_id, platform_name, nickname, sign, nickname_chosen, gold, diamond, friend_point, hearts,"
+    " heart_time, level, experience, high_score, week_score, week, last_week_score, bullet_level, pet_slots,"
+    " equip1, equip2, equip3, games_toward_special, special_open, checkin_days, checkin_day, last_week_seen,"
+    " heart_ask_time, login_time";
+
+Account fromRow(const SqlRow& row) {
+  Account a;
+  std::size_t c = 0;
+  a.id = row.integer(c++);
+  a.platformId = row.text(c++);
+  a.platformName = row.text(c++);
+  a.nickname = row.text(c++);
+  a.sign = row.text(c++);
+  a.nicknameChosen = row.integer(c++) != 0;
+  a.gold = row.number(c++);
+  a.diamond = row.number(c++);
+  a.friendPoint = row.number(c++);
+  a.hearts = row.number(c++);
+  a.heartTime = row.integer(c++);
+  a.level = row.number(c++);
+  a.experience = row.number(c++);
+  a.highScore = row.number(c++);
+  a.weekScore = row.number(c++);
+  a.week = row.integer(c++);
+  a.lastWeekScore = row.number(c++);
+  a.bulletLevel = row.number(c++);
+  a.petSlots = row.number(c++);
+  for (int& slot : a.equip) slot = row.number(c++);
+  a.gamesTowardSpecial = row.number(c++);
+  a.specialOpen = row.integer(c++) != 0;
+  a.checkinDays = row.number(c++);
+  a.checkinDay = row.integer(c++);
+  a.lastWeekSeen = row.integer(c++);
+  a.heartAskTime = row.integer(c++);
+  a.loginTime = row.integer(c++);
+  return a;
+}
+
+}  // namespace
+
+std::optional<Account> AccountStore::load(int64_t userId) {
+  SqlRows rows = tx_.query(std::string("SELECT ") + kColumns + " FROM accounts WHERE id = ?", {userId});
+  if (rows.empty()) return std::nullopt;
+  Account account = fromRow(rows[0]);
+  const int heartsBefore = account.hearts;
+  if (catchUp(account)) {
+    tx_.execute(
+        "UPDATE accounts SET hearts = ?, heart_time = ?, week = ?, week_score = ?, last_week_score = ?"
+        " WHERE id = ?",
+        {int64_t{account.hearts}, account.heartTime, account.week, int64_t{account.weekScore},
+         int64_t{account.lastWeekScore}, account.id});
+    if (account.hearts != heartsBefore)
+      Wallet(tx_, account.id, now_)
+          .note("heart", account.hearts - heartsBefore, account.hearts, {"regeneration", 0, {}, {}});
+  }
+  return account;
+}
+
+std::optional<Account> AccountStore::findByPlatform(const std::string& platformName,
+                                                    const std::string& platformId) {
+  SqlRows rows = tx_.query("SELECT id FROM accounts WHERE platform_name = ? AND platform_id = ?",
+                           {platformName, platformId});
+  if (rows.empty()) return std::nullopt;
+  return load(rows[0].integer(0));
+}
+
+int64_t AccountStore::create(const std::string& platformName, const std::string& platformId,
+                             const std::string& nickname, bool seeded) {
+  SqlRows next = tx_.query("SELECT MAX(id) FROM accounts");
+  const int64_t id = next.empty() || next[0].isNull(0) ? GameRules::kFirstUserId : next[0].integer(0) + 1;
+  tx_.execute(
+      "INSERT INTO accounts (id, platform_id, platform_name, nickname, gold, diamond, friend_point, hearts,"
+      " heart_time, level, experience, week, last_week_seen, created, seeded)"
+      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?)",
+      {id, platformId, platformName, nickname, int64_t{GameRules::kStartGold},
+       int64_t{GameRules::kStartDiamond}, int64_t{GameRules::kStartFriendPoint},
+       int64_t{GameRules::kMaxHearts}, now_, int64_t{GameRules::kStartLevel}, GameRules::weekOf(now_),
+       GameRules::weekOf(now_), now_, int64_t{seeded ? 1 : 0}});
+  // The starting balances open the ledger, so every balance is the sum of its entries.
+  Wallet wallet(tx_, id, now_);
+  const LedgerReason start{"start", 0, {}, {}};
+  wallet.note("gold", GameRules::kStartGold, GameRules::kStartGold, start);
+  wallet.note("diamond", GameRules::kStartDiamond, GameRules::kStartDiamond, start);
+  wallet.note("friend_point", GameRules::kStartFriendPoint, GameRules::kStartFriendPoint, start);
+  wallet.note("heart", GameRules::kMaxHearts, GameRules::kMaxHearts, start);
+  return id;
+}
+
+bool AccountStore::catchUp(Account& account) const {
+  bool changed = false;
+  if (account.hearts < GameRules::kMaxHearts && now_ > account.heartTime) {
+    const int64_t grown = (now_ - account.heartTime) / GameRules::kHeartPeriodMs;
+    if (grown > 0) {
+      const int64_t hearts = std::min<int64_t>(GameRules::kMaxHearts, account.hearts + grown);
+      account.hearts = static_cast<int>(hearts);
+      account.heartTime =
+          hearts >= GameRules::kMaxHearts ? now_ : account.heartTime + grown * GameRules::kHeartPeriodMs;
+      changed = true;
+    }
+  }
+  const int64_t week = GameRules::weekOf(now_);
+  if (account.week != week) {
+    account.lastWeekScore = account.week == week - 1 ? account.weekScore : 0;
+    account.weekScore = 0;
+    account.week = week;
+    changed = true;
+  }
+  return changed;
+}
+
+int AccountStore::heartRemainSeconds(const Account& account, int64_t nowMs) {
+  if (account.hearts >= GameRules::kMaxHearts) return 0;
+  const int64_t left = account.heartTime + GameRules::kHeartPeriodMs - nowMs;
+  return left <= 0 ? 0 : static_cast<int>((left + 999) / 1000);
+}
+
+void AccountStore::setNickname(int64_t userId, const std::string& nickname) {
+  tx_.execute("UPDATE accounts SET nickname = ?, nickname_chosen = 1 WHERE id = ?", {nickname, userId});
+}
+
+void AccountStore::setPlatform(int64_t userId, const std::string& platformName,
+                               const std::string& platformId) {
+  tx_.execute("UPDATE accounts SET platform_name = ?, platform_id = ? WHERE id = ?",
+              {platformName, platformId, userId});
+}
+
+void AccountStore::setLoginTime(int64_t userId) {
+  tx_.execute("UPDATE accounts SET login_time = ? WHERE id = ?", {now_, userId});
+}

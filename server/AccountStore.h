@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Account.h"
+
+class StorageTransaction;
+
+// Reads and creates accounts. Loading brings an account up to the present:
+// the hearts grown since it was last read and the weekly score of a week that
+// has ended move on, and the row is written back when they did.
+class AccountStore {
+ public:
+  AccountStore(StorageTransaction& tx, int64_t nowMs) : tx_(tx), now_(nowMs) {}
+
+  std::optional<Account> load(int64_t userId);
+  std::optional<Account> findByPlatform(const std::string& platformName, const std::string& platformId);
+  // A new account with the starting balances; its id is returned.
+  int64_t create(const std::string& platformName, const std::string& platformId, const std::string& nickname,
+                 bool seeded = false);
+
+  // Seconds until the next heart (0 with a full bar).
+  static int heartRemainSeconds(const Account& account, int64_t nowMs);
+
+  // Plain field updates (never balances: those go through the Wallet).
+  void setNickname(int64_t userId, const std::string& nickname);
+  void setPlatform(int64_t userId, const std::string& platformName, const std::string& platformId);
+  void setLoginTime(int64_t userId);
+
+ private:
+  bool catchUp(Account& account) const;
+
+  StorageTransaction& tx_;
+  int64_t now_;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "RequestDispatcher.h"
+
+namespace httplib {
+class Server;
+}
+
+// The HTTP side: POSTs to "/VorraServer/<action>.action" go to the
+// dispatcher, payment notices to "/VorraServer/payNotify"; keep-alive connections, TCP_NODELAY on accepted
+// sockets, and a cap on body sizes.
+class GameServer {
+ public:
+  explicit GameServer(const RequestDispatcher& dispatcher);
+  ~GameServer();
+
+  // Binds to host:port (port 0: any free port); returns the port, or -1.
+  int bind(const std::string& host, int port);
+  // Serves on this thread until stop().
+  void serve();
+  // Serves on a thread of its own; returns when it accepts connections.
+  void start();
+  void stop();
+  int port() const { return port_; }
+
+  static constexpr std::size_t kMaxBodyBytes = 64 * 1024;
+
+ private:
+  const RequestDispatcher& dispatcher_;
+  std::unique_ptr<httplib::Server> http_;
+  std::thread thread_;
+  int port_ = -1;
+};

@@ -1,0 +1,55 @@
+#include "Rankings.h"
+
+#include <string>
+
+#include "GameRules.h"
+#include "Protocol.pb.h"
+#include "Storage.h"
+
+namespace {
+// Fixed expressions (never from a request); ?1 is this week's number.
+const char* const kThisWeek = "CASE WHEN a.week = ?1 THEN a.week_score ELSE 0 END";
+const char* const kLastWeek =
+    "CASE WHEN a.week = ?1 THEN a.last_week_score WHEN a.week = ?1 - 1 THEN a.week_score ELSE 0 END";
+const char* const kFriendsAndSelf =
+    "(a.id = ?2 OR a.id IN (SELECT friend_id FROM friends WHERE user_id = ?2))";
+}  // namespace
+
+void Rankings::fill(const char* score, const char* who, int64_t userId, int limit, List& list) {
+  const std::string sql = std::string("SELECT a.id, a.nickname, ") + score +
+                          " AS s, a.level, a.equip1, p.name, p.star FROM accounts a"
+                          " LEFT JOIN pets p ON p.id = a.equip1 WHERE " +
+                          who + " ORDER BY s DESC, a.id LIMIT ?3";
+  int64_t place = 0;
+  for (const SqlRow& row : tx_.query(sql, {GameRules::weekOf(now_), userId, int64_t{limit}})) {
+    RankPlayerInfo* entry = list.Add();
+    entry->set_userid(row.integer(0));
+    entry->set_ranknumber(++place);
+    entry->set_nickname(row.text(1));
+    entry->set_score(row.integer(2));
+    entry->set_monsterlevel(row.number(3));
+    if (row.number(4) > 0) {
+      entry->set_atkmaxpetid(row.number(4));
+      entry->set_atkmaxpetname(row.text(5));
+      entry->set_atkmaxpetstar(row.number(6));
+    }
+  }
+}
+
+void Rankings::friendsThisWeek(int64_t userId, List& list) {
+  fill(kThisWeek, kFriendsAndSelf, userId, 200, list);
+}
+
+void Rankings::friendsLastWeek(int64_t userId, List& list) {
+  fill(kLastWeek, kFriendsAndSelf, userId, 200, list);
+}
+
+void Rankings::topTen(List& list) { fill(kThisWeek, "?2 = ?2", 0, 10, list); }
+
+int64_t Rankings::placeAmongFriends(int64_t userId) {
+  List list;
+  friendsThisWeek(userId, list);
+  for (const RankPlayerInfo& entry : list)
+    if (entry.userid() == userId) return entry.ranknumber();
+  return 0;
+}

@@ -1,0 +1,8 @@
+#include "ServerClock.h"
+
+#include <chrono>
+
+int64_t SystemClock::nowMs() const {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}

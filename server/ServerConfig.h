@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "net/IdeaKey.h"
+
+// Deployment values of one server: the cipher's default key (the value the
+// game's deployment settings hold) and the secret that payment notifications
+// are signed with. Neither is ever logged.
+struct ServerConfig {
+  IdeaKey defaultKey;
+  std::string paymentSecret;
+  // Share text link and the newest client version (empty: no notice).
+  std::string shareLink = "http://127.0.0.1/hexpuzzle";
+};
