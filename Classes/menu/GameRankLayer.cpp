@@ -17,10 +17,12 @@
 #include "game/GameData.h"
 #include "game/ProgressBar.h"
 #include "menu/ConfirmDialog.h"
+#include "menu/DailySignInLayer.h"
 #include "menu/DialogController.h"
 #include "menu/InviteFriendLayer.h"
 #include "menu/MenuController.h"
 #include "menu/MenuScene.h"
+#include "menu/SysMessageLayer.h"
 #include "menu/Top10RankLayer.h"
 #include "menu/UserInfoDialogLayer.h"
 #include "net/HttpChangeNameRequest.h"
@@ -502,9 +504,9 @@ void GameRankLayer::onHttpChangeSignResponse(engine::HttpClient* client, engine:
 
 BaseMenuLayer* GameRankLayer::createItemShopLayer() { return nullptr; /* MenuShopLayer, normal game */ }
 BaseDialogLayer* GameRankLayer::createSettingsDialog() { return nullptr; /* GameSetLayer */ }
-BaseMenuLayer* GameRankLayer::createMessageLayer() { return nullptr; /* SysMessageLayer */ }
+BaseMenuLayer* GameRankLayer::createMessageLayer() { return SysMessageLayer::create(); }
 BaseMenuLayer* GameRankLayer::createPetShopLayer() { return nullptr; /* PetShopLayer */ }
-BaseMenuLayer* GameRankLayer::createSignInLayer() { return nullptr; /* DailySignInLayer */ }
+BaseMenuLayer* GameRankLayer::createSignInLayer() { return DailySignInLayer::create(); }
 void GameRankLayer::attachEnergyBar(engine::ui::Widget* slot) {
   (void)slot; /* EnergyBarLayer::shareEnergyBarLayer() at (0, 0) */
 }
