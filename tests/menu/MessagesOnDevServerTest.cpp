@@ -316,17 +316,35 @@ TEST_F(MessagesOnDevServerTest, TheSpecialGameEndsInTheWheelAndItsGoldReachesThe
   EXPECT_EQ(UserData::shareUserData()->Gold, goldBefore + kGameGold * multiple);
   EXPECT_EQ(account("diamond"), diamondsBefore) << "the first spin is free";
 
-  // The second wheel offers a paid spin; the player leaves instead.
+  // The second wheel offers a paid spin, and then the last one.
+  int64_t gold = kGameGold * multiple;
+  int64_t diamonds = diamondsBefore;
+  for (int spin = 2; spin <= 3; ++spin) {
+    host.advance(4.1f);
+    EXPECT_EQ(wheel->wheelMax, GameLuckDrawLayer::kSecondWheelMax);
+    ASSERT_TRUE(find(w, "select")->isTouchEnabled()) << spin;
+    ASSERT_TRUE(find(w, "diam")->isVisible()) << spin;
+    const int price = wheel->nextCost;
+    EXPECT_EQ(textOf(find(w, "diam_num")), std::to_string(price));
+    press(find(w, "select"));
+    ASSERT_TRUE(stepUntil([&] { return wheel->getState() == GameLuckDrawLayer::State::ShowingResult; }));
+    gold *= wheel->multiple;
+    diamonds -= price;
+    EXPECT_EQ(wheel->goldBase, gold) << spin;
+    EXPECT_EQ(account("gold"), goldBefore + gold) << spin;
+    EXPECT_EQ(account("diamond"), diamonds) << spin;
+    EXPECT_EQ(UserData::shareUserData()->Diamond, diamonds) << spin;
+  }
   host.advance(4.1f);
-  EXPECT_EQ(wheel->wheelMax, GameLuckDrawLayer::kSecondWheelMax);
-  EXPECT_TRUE(find(w, "select")->isTouchEnabled());
-  EXPECT_TRUE(find(w, "diam")->isVisible());
-  EXPECT_EQ(textOf(find(w, "diam_num")), std::to_string(wheel->nextCost));
+  EXPECT_FALSE(find(w, "select")->isTouchEnabled()) << "the server allows no more spins";
+  EXPECT_TRUE(find(w, "unselect")->isVisible());
+  EXPECT_FALSE(find(w, "diam")->isVisible()) << "no price left to show";
+
   press(find(w, "close"));
   host.advance(0.7f);
   ASSERT_EQ(MenuController::shareData()->getLayerCount(), 1u);
   EXPECT_NE(dynamic_cast<GameRankLayer*>(MenuController::shareData()->getCurrentLayer()), nullptr);
-  EXPECT_EQ(account("gold"), goldBefore + kGameGold * multiple);
+  EXPECT_EQ(account("gold"), goldBefore + gold);
   EXPECT_EQ(server->value("SELECT COUNT(*) FROM ledger WHERE user_id = ? AND reason = 'result'", {userId}),
             1);
 }
