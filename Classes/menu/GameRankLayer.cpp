@@ -19,6 +19,7 @@
 #include "menu/ConfirmDialog.h"
 #include "menu/DailySignInLayer.h"
 #include "menu/DialogController.h"
+#include "menu/EnergyBarLayer.h"
 #include "menu/InviteFriendLayer.h"
 #include "menu/MenuController.h"
 #include "menu/MenuScene.h"
@@ -498,6 +499,17 @@ void GameRankLayer::onHttpChangeSignResponse(engine::HttpClient* client, engine:
   user->Sign = user->pendingSign;
 }
 
+void GameRankLayer::attachEnergyBar(engine::ui::Widget* slot) {
+  // Taken from whichever screen showed it last; that also restarts its timers.
+  EnergyBarLayer* bar = EnergyBarLayer::shareEnergyBarLayer();
+  if (!bar) {
+    engine::log("GameRankLayer: the heart bar could not be made");
+    return;
+  }
+  bar->setPosition(0, 0);
+  slot->addChild(bar);
+}
+
 // ---- screens of other parts of the menu --------------------------------------
 // Hand-off: each line below becomes the screen's own create call once that
 // screen is part of the game.
@@ -507,6 +519,3 @@ BaseDialogLayer* GameRankLayer::createSettingsDialog() { return nullptr; /* Game
 BaseMenuLayer* GameRankLayer::createMessageLayer() { return SysMessageLayer::create(); }
 BaseMenuLayer* GameRankLayer::createPetShopLayer() { return nullptr; /* PetShopLayer */ }
 BaseMenuLayer* GameRankLayer::createSignInLayer() { return DailySignInLayer::create(); }
-void GameRankLayer::attachEnergyBar(engine::ui::Widget* slot) {
-  (void)slot; /* EnergyBarLayer::shareEnergyBarLayer() at (0, 0) */
-}

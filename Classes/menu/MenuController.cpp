@@ -2,11 +2,12 @@
 
 #include "app/AudioPlayer.h"
 #include "engine/actions/Actions.h"
-#include "engine/base/Singleton.h"
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "menu/BaseMenuLayer.h"
 #include "menu/GameRankLayer.h"
 #include "menu/MenuScene.h"
+#include "shop/GoldShopLayer.h"
 
 namespace {
 
@@ -14,10 +15,7 @@ namespace {
 MenuController::LayerMakers gameMakers() {
   MenuController::LayerMakers makers;
   makers.home = [] { return static_cast<BaseMenuLayer*>(GameRankLayer::create()); };
-  makers.currencyShop = [](int tab) -> BaseMenuLayer* {
-    engine::log("MenuController: no currency shop in this build (tab %d)", tab);
-    return nullptr;
-  };
+  makers.currencyShop = [](int tab) { return static_cast<BaseMenuLayer*>(GoldShopLayer::create(tab)); };
   makers.itemShop = []() -> BaseMenuLayer* {
     engine::log("MenuController: no item shop in this build");
     return nullptr;
@@ -41,7 +39,12 @@ void MenuController::push(BaseMenuLayer* layer) {
   if (!layer) return;
   engine::RefPtr<BaseMenuLayer> keep(layer);
   BaseMenuLayer* current = getCurrentLayer();
-  if (current && BaseMenuLayer::isSameType(layer, current)) return;
+  if (current && BaseMenuLayer::isSameType(layer, current)) {
+    // Never shown, so never cleaned up by the scene: its buttons' listeners
+    // would keep it alive.
+    layer->cleanup();
+    return;
+  }
   enableAllMenuTouch();
   if (current) {
     if (layer->isShopLayer() && current->isShopLayer() && layerStack_.size() >= 2) {

@@ -25,6 +25,7 @@ import effect_art  # noqa: E402
 import message_art  # noqa: E402
 import rank_art  # noqa: E402
 import scene_art  # noqa: E402
+import shop_art  # noqa: E402
 import title_art  # noqa: E402
 
 
@@ -300,7 +301,8 @@ def main():
     ap.add_argument("--skip-sounds", action="store_true")
     args = ap.parse_args()
     out = Output(os.path.abspath(args.out))
-    for step in (blocks, actors, bullets, effects, menus, game_scene, fonts, particle_systems):
+    for step in (blocks, actors, bullets, effects, menus, game_scene, fonts, particle_systems,
+                 shop_art.write):
         step(out)
     rank_art.draw(out)
     title_art.write(out)
