@@ -398,9 +398,21 @@ TEST_F(TitlePicturesTest, TheTitleTheLoginChoiceTheNicknameTheMenuWithBothBarsAn
   ASSERT_NE(choice, nullptr);
   host.advance(1.0f);  // the logo's bounce is over
   picture("title_login_choice", choice);
+  tapWidget(choice, "tourist_button");
+  auto* warning = waitForDialog<ConfirmDialog>();
+  ASSERT_NE(warning, nullptr);
+  picture("title_guest_warning", warning);
+  tapWidget(warning, "close_btn");  // back to the choice
+  ASSERT_NE(waitForDialog<WeiboLoginDialog>(), nullptr);
   host.pressBack();
   host.advance(1.0f);
   picture("title", title());
+  host.pressBack();
+  auto* leave = waitForDialog<ConfirmDialog>();
+  ASSERT_NE(leave, nullptr);
+  picture("title_exit_question", leave);
+  tapWidget(leave, "close_btn");
+  host.advance(0.5f);
 
   tapStart();
   auto* nick = waitForDialog<NickInputDialog>();
