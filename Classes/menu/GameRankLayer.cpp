@@ -32,6 +32,7 @@
 #include "net/HttpRefreshRequest.h"
 #include "net/HttpSignInListRequest.h"
 #include "net/HttpTop10Request.h"
+#include "shop/PetShopLayer.h"
 
 namespace {
 
@@ -503,7 +504,7 @@ void GameRankLayer::onHttpChangeSignResponse(engine::HttpClient* client, engine:
 BaseMenuLayer* GameRankLayer::createItemShopLayer() { return nullptr; /* MenuShopLayer, normal game */ }
 BaseDialogLayer* GameRankLayer::createSettingsDialog() { return nullptr; /* GameSetLayer */ }
 BaseMenuLayer* GameRankLayer::createMessageLayer() { return nullptr; /* SysMessageLayer */ }
-BaseMenuLayer* GameRankLayer::createPetShopLayer() { return nullptr; /* PetShopLayer */ }
+BaseMenuLayer* GameRankLayer::createPetShopLayer() { return PetShopLayer::create(); }
 BaseMenuLayer* GameRankLayer::createSignInLayer() { return nullptr; /* DailySignInLayer */ }
 void GameRankLayer::attachEnergyBar(engine::ui::Widget* slot) {
   (void)slot; /* EnergyBarLayer::shareEnergyBarLayer() at (0, 0) */
