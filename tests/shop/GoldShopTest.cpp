@@ -41,12 +41,6 @@ class GoldShopTest : public ShopTest {
     arrive();
     return shop;
   }
-  // The distribution's payment plug-in loaded as at start-up.
-  void runAs(int version) {
-    ChannelName::shareChannelName()->overrideChannel(version);
-    MyPurchase::sharedPurchase()->loadIAPPlugin();
-    host.step();  // device information the plug-in sends on loading
-  }
   static engine::ui::Widget* rowWidget(GoldShopLayer* shop, int row, const std::string& name) {
     BaseListItem* item = shop->getAdapter()->getItem(row);
     return item ? item->findByName(name) : nullptr;

@@ -25,12 +25,68 @@
 #include "net/CIdea.h"
 #include "net/DeploySettings.h"
 
+// The menu scene with the presses and waits the shop screens' tests use.
+class ShopScreenTest : public MenuTest {
+ protected:
+  // Steps frames until the condition holds; answers come from the server's
+  // thread, so this waits for them (at most ten seconds).
+  bool stepUntil(const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      host.step();
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+  }
+  // Until the waiting indicator has gone.
+  bool settle() {
+    MenuScene* menu = MenuScene::shareGameScene();
+    return stepUntil([menu] { return !menu->isWaitNetLayer(); });
+  }
+
+  static engine::Vec2 centreOf(engine::Node* widget) {
+    const engine::Size size = widget->getContentSize();
+    return widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+  }
+  // Presses a widget as a finger does and waits out its press animation.
+  void press(engine::ui::Widget* widget) {
+    ASSERT_NE(widget, nullptr);
+    host.tap(centreOf(widget));
+    host.advance(0.6f);
+  }
+  // Lets a pushed layer slide in or a dialog slide up.
+  void arrive() { host.advance(0.7f); }
+  // The distribution's payment plug-in loaded as at start-up.
+  void runAs(int version) {
+    ChannelName::shareChannelName()->overrideChannel(version);
+    MyPurchase::sharedPurchase()->loadIAPPlugin();
+    host.step();  // device information the plug-in sends on loading
+  }
+
+  static engine::ui::Widget* inDialog(BaseDialogLayer* dialog, const std::string& name) {
+    if (!dialog) return nullptr;
+    for (engine::Node* child : dialog->getContent()->getChildren())
+      if (auto* group = dynamic_cast<engine::ui::TouchGroup*>(child)) return group->getWidgetByName(name);
+    return nullptr;
+  }
+  static BaseDialogLayer* currentDialog() { return DialogController::shareData()->getCurrentDialog(); }
+  static ConfirmDialog* currentConfirm() { return dynamic_cast<ConfirmDialog*>(currentDialog()); }
+
+  static UserInfo balances(int gold, int diamond) {
+    UserInfo info;
+    info.set_gold(gold);
+    info.set_diamond(diamond);
+    return info;
+  }
+};
+
 // The menu scene against a scripted game server on loopback: each action is
 // answered with the message set for it, and every request is recorded.
-class ShopTest : public MenuTest {
+class ShopTest : public ShopScreenTest {
  protected:
   void SetUp() override {
-    MenuTest::SetUp();
+    ShopScreenTest::SetUp();
     engine::HttpClient::destroyInstance();
     DeploySettings* deploy = DeploySettings::shareDeploySettings();
     deploy->reload();
@@ -70,7 +126,7 @@ class ShopTest : public MenuTest {
     DeploySettings::shareDeploySettings()->reload();
     CIdea::getInstance()->reloadDefaultKey();
     CIdea::getInstance()->setDefaultKey();
-    MenuTest::TearDown();
+    ShopScreenTest::TearDown();
   }
 
   template <class Message>
@@ -91,52 +147,6 @@ class ShopTest : public MenuTest {
     for (const auto& got : peer->received())
       if (got.action == action) message.ParseFromString(got.plain);
     return message;
-  }
-
-  // Steps frames until the condition holds; answers come from the server's
-  // thread, so this waits for them (at most ten seconds).
-  bool stepUntil(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      host.step();
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return true;
-  }
-  // Until the waiting indicator has gone.
-  bool settle() {
-    MenuScene* menu = MenuScene::shareGameScene();
-    return stepUntil([menu] { return !menu->isWaitNetLayer(); });
-  }
-
-  static engine::Vec2 centreOf(engine::Node* widget) {
-    const engine::Size size = widget->getContentSize();
-    return widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-  }
-  // Presses a widget as a finger does and waits out its press animation.
-  void press(engine::ui::Widget* widget) {
-    ASSERT_NE(widget, nullptr);
-    host.tap(centreOf(widget));
-    host.advance(0.6f);
-  }
-  // Lets a pushed layer slide in or a dialog slide up.
-  void arrive() { host.advance(0.7f); }
-
-  static engine::ui::Widget* inDialog(BaseDialogLayer* dialog, const std::string& name) {
-    if (!dialog) return nullptr;
-    for (engine::Node* child : dialog->getContent()->getChildren())
-      if (auto* group = dynamic_cast<engine::ui::TouchGroup*>(child)) return group->getWidgetByName(name);
-    return nullptr;
-  }
-  static BaseDialogLayer* currentDialog() { return DialogController::shareData()->getCurrentDialog(); }
-  static ConfirmDialog* currentConfirm() { return dynamic_cast<ConfirmDialog*>(currentDialog()); }
-
-  static UserInfo balances(int gold, int diamond) {
-    UserInfo info;
-    info.set_gold(gold);
-    info.set_diamond(diamond);
-    return info;
   }
 
   std::unique_ptr<GameServerPeer> peer;
