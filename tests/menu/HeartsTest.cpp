@@ -20,14 +20,20 @@ class HeartsTest : public TitleTest {
       return StubMenuLayer::create(tab == 0 ? "GoldLayer" : "DiamondLayer", true);
     };
     MenuController::shareData()->setLayerMakers(makers);
+    // The account as the server has it, so the home ranking's refresh on
+    // showing changes nothing; its answer is in before the tests go on.
     UserData* account = UserData::shareUserData();
-    account->Heart = 3;
-    account->HeartRemain = 65;
-    account->Diamond = 25;
+    account->Heart = server->account().heart;
+    account->HeartRemain = server->account().heartRemain;
+    account->Diamond = server->account().diamond;
+    account->Gold = server->account().gold;
     NetData::shareNetData()->heartOffer = HeartOffer{
         ScriptedGameServer::kHeartCount, ScriptedGameServer::kHeartPrice, ScriptedGameServer::kHeartId};
     MenuController::shareData()->BackToRankLayer();
     host.advance(0.7f);
+    EXPECT_TRUE(stepUntil([this] {
+      return server->count("refresh") == 1 && engine::HttpClient::getInstance()->pendingCount() == 0;
+    }));
     bar = EnergyBarLayer::shareEnergyBarLayer(false);
   }
 
@@ -71,8 +77,8 @@ TEST_F(HeartsTest, TheCountdownReachingZeroAsksTheServerUntilANewHeartComes) {
   server->heartsAfterRefresh(3, 0);  // the server's clock is not there yet
   host.advance(2.1f);
   EXPECT_EQ(textOf(bar, "ui_heart_extra"), "00:00");
-  EXPECT_EQ(server->count("refresh"), 0u);
-  ASSERT_TRUE(stepUntil([this] { return server->count("refresh") >= 2; }));  // asked again each second
+  EXPECT_EQ(server->count("refresh"), 1u);  // only the home ranking's, on showing
+  ASSERT_TRUE(stepUntil([this] { return server->count("refresh") >= 3; }));  // asked again each second
   EXPECT_EQ(server->last<RefreshRequest>("refresh").userid(), UserData::shareUserData()->getUserId32());
 
   server->heartsAfterRefresh(4, 300);

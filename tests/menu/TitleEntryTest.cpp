@@ -46,18 +46,18 @@ TEST_F(PaymentLoginTest, TheTitleWaitsForThePaymentServicesLoginThenLogsInWithIt
 
   reportLogin("cm-player");
   EXPECT_TRUE(GameData::shareData()->isPaymentLogin());
-  ASSERT_TRUE(stepUntil([this] { return menuIsRunning(); }));
+  ASSERT_TRUE(reachHome());
   const LoginRequest login = server->last<LoginRequest>("login");
   EXPECT_EQ(login.platformid(), "cm-player");
   EXPECT_EQ(login.platformname(), "CM_GameBase");
-  EXPECT_EQ(server->actions(), chain());
+  EXPECT_EQ(server->actions(), homeEntry());
 }
 
 TEST_F(PaymentLoginTest, ALoginReportedBeforeTheTitleExistsIsKeptForIt) {
   reportLogin("cm-early");  // the plug-in reports on the first frame, the title comes later
   EXPECT_FALSE(MainMenuScene::hasMainMenuScene() && title()->isRunning());
   showTitle();
-  ASSERT_TRUE(stepUntil([this] { return menuIsRunning(); }));
+  ASSERT_TRUE(reachHome());
   EXPECT_EQ(server->last<LoginRequest>("login").platformid(), "cm-early");
 }
 

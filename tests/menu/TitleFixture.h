@@ -85,6 +85,14 @@ class TitleTest : public MenuTest {
   bool menuIsRunning() const {
     return engine::Director::getInstance()->getRunningScene() == MenuScene::scene();
   }
+  // The login chain's end: the menu scene runs and its home ranking has had
+  // the answer to the account refresh it asks for on showing.
+  bool reachHome() {
+    return stepUntil([this] {
+      return menuIsRunning() && server->count("refresh") > 0 &&
+             engine::HttpClient::getInstance()->pendingCount() == 0;
+    });
+  }
   bool waiting() const { return MenuScene::shareGameScene()->isWaitNetLayer(); }
 
   // The current dialog as a T, when it is one.
@@ -139,6 +147,16 @@ class TitleTest : public MenuTest {
   static const std::vector<std::string>& chain() {
     static const std::vector<std::string> actions = {"login",       "heartList", "goldList",
                                                      "diamondList", "share",     "rankWorld"};
+    return actions;
+  }
+
+  // What reaching the menu sends: the chain, then the home ranking's refresh.
+  static const std::vector<std::string>& homeEntry() {
+    static const std::vector<std::string> actions = [] {
+      std::vector<std::string> all = chain();
+      all.push_back("refresh");
+      return all;
+    }();
     return actions;
   }
 

@@ -29,8 +29,8 @@ TEST_F(GuestLoginTest, FirstRunRegistersTheGuestAndWalksTheChainIntoTheMenuWithT
   showTitle();
   EXPECT_FALSE(title()->getStartMenu()->isVisible());  // the way in is the choice
   chooseGuest();
-  ASSERT_TRUE(stepUntil([this] { return menuIsRunning(); }));
-  EXPECT_EQ(server->actions(), chain());
+  ASSERT_TRUE(reachHome());
+  EXPECT_EQ(server->actions(), homeEntry());
   const LoginRequest login = server->last<LoginRequest>("login");
   EXPECT_EQ(login.platformid(), "visit");
   EXPECT_EQ(login.platformname(), "visit");
@@ -53,6 +53,7 @@ TEST_F(GuestLoginTest, FirstRunRegistersTheGuestAndWalksTheChainIntoTheMenuWithT
   // The heart bar counts down from the server's 65 s.
   EnergyBarLayer* hearts = EnergyBarLayer::shareEnergyBarLayer(false);
   EXPECT_TRUE(hearts->isRunning());
+  EXPECT_EQ(hearts->getParent(), widget(MenuController::shareData()->getCurrentLayer(), "ui_Energy_bar"));
   const int remain = UserData::shareUserData()->HeartRemain;
   EXPECT_LT(remain, 65);
   EXPECT_GT(remain, 60);
@@ -66,8 +67,8 @@ TEST_F(GuestLoginTest, ReturningGuestLogsInAtOnceWithTheStoredIdentity) {
   LocalSettings::setPlatformId(ScriptedGameServer::kGuestId);
   showTitle();
   EXPECT_EQ(dialog<WeiboLoginDialog>(), nullptr);
-  ASSERT_TRUE(stepUntil([this] { return menuIsRunning(); }));
-  EXPECT_EQ(server->actions(), chain());
+  ASSERT_TRUE(reachHome());
+  EXPECT_EQ(server->actions(), homeEntry());
   EXPECT_EQ(server->last<LoginRequest>("login").platformid(), ScriptedGameServer::kGuestId);
   EXPECT_EQ(UserData::shareUserData()->platformId, ScriptedGameServer::kGuestId);
   EXPECT_EQ(UserData::shareUserData()->Gold, 1234);
@@ -107,13 +108,13 @@ TEST_F(GuestLoginTest, ClosingTheChoiceLeavesTheStartButtonWhichRegistersAndName
   box->insertText("Ann the Bold and Brave");  // longer than a name may be
   EXPECT_EQ(textOf(nick, "nickLabel"), "Ann the Bol");
   tapWidget(nick, "btn_cofirm");
-  ASSERT_TRUE(stepUntil([this] { return menuIsRunning(); }));
+  ASSERT_TRUE(reachHome());
   EXPECT_EQ(server->last<ModifyNicknameRequest>("modifyNickname").nickname(), "Ann the Bol");
   EXPECT_EQ(server->last<LoginRequest>("login").platformname(), "visit");
   EXPECT_EQ(server->last<LoginRequest>("login").platformid(), ScriptedGameServer::kGuestId);
   EXPECT_EQ(UserData::shareUserData()->Nickname, "Ann the Bol");
   std::vector<std::string> expected = {"doRegist", "modifyNickname"};
-  expected.insert(expected.end(), chain().begin(), chain().end());
+  expected.insert(expected.end(), homeEntry().begin(), homeEntry().end());
   EXPECT_EQ(server->actions(), expected);
 }
 
@@ -126,7 +127,7 @@ TEST_F(GuestLoginTest, ClosingTheNicknameDialogKeepsTheProposedName) {
   auto* nick = waitForDialog<NickInputDialog>();
   ASSERT_NE(nick, nullptr);
   tapWidget(nick, "btn_close");
-  ASSERT_TRUE(stepUntil([this] { return menuIsRunning(); }));
+  ASSERT_TRUE(reachHome());
   EXPECT_EQ(server->count("modifyNickname"), 0u);
   EXPECT_EQ(server->last<LoginRequest>("login").platformid(), ScriptedGameServer::kGuestId);
 }
@@ -150,13 +151,13 @@ TEST_F(TitleTest, SocialLoginStoresTheNetworksIdentityAndLogsInWithIt) {
     auto* choice = waitForDialog<WeiboLoginDialog>();
     ASSERT_NE(choice, nullptr);
     tapWidget(choice, c.button);
-    ASSERT_TRUE(stepUntil([this] { return menuIsRunning(); }));
+    ASSERT_TRUE(reachHome());
     EXPECT_EQ(LocalSettings::getPlatformId(), std::string("fan-of-") + c.network);
     EXPECT_EQ(LocalSettings::getPlatformType(), c.network);
     const LoginRequest login = server->last<LoginRequest>("login");
     EXPECT_EQ(login.platformid(), std::string("fan-of-") + c.network);
     EXPECT_EQ(login.platformname(), c.network);
-    EXPECT_EQ(server->actions(), chain());
+    EXPECT_EQ(server->actions(), homeEntry());
   }
 }
 
@@ -205,7 +206,7 @@ TEST_F(TitleTest, BindingKeepsTheSocialIdentityForTheBindRequestThenGoesBackInto
     else
       title()->BindTencentWeibo();
     showTitle();  // the settings show the title again
-    ASSERT_TRUE(stepUntil([this] { return menuIsRunning(); }));
+    ASSERT_TRUE(reachHome());
     const BindRequest bind = server->last<BindRequest>("bind");
     EXPECT_EQ(bind.userid(), 1001);
     EXPECT_EQ(bind.platformid(), "bound-fan");
@@ -214,7 +215,7 @@ TEST_F(TitleTest, BindingKeepsTheSocialIdentityForTheBindRequestThenGoesBackInto
     // The guest's own identity is what logs in afterwards.
     EXPECT_EQ(server->last<LoginRequest>("login").platformid(), ScriptedGameServer::kGuestId);
     std::vector<std::string> expected = {"bind"};
-    expected.insert(expected.end(), chain().begin(), chain().end());
+    expected.insert(expected.end(), homeEntry().begin(), homeEntry().end());
     EXPECT_EQ(server->actions(), expected);
   }
 }
@@ -274,8 +275,8 @@ TEST_F(TitleTest, AnOptionalNewVersionClosedGoesOnWithTheChain) {
   ASSERT_NE(notice, nullptr);
   EXPECT_EQ(UserData::shareUserData()->Gold, 1234);  // this version may go on: the account is in
   tapWidget(notice, "close_btn");
-  ASSERT_TRUE(stepUntil([this] { return menuIsRunning(); }));
-  EXPECT_EQ(server->actions(), chain());
+  ASSERT_TRUE(reachHome());
+  EXPECT_EQ(server->actions(), homeEntry());
 }
 
 TEST_F(TitleTest, AFailingStepStopsTheChainWithTheConnectionTextAndTheStartButtonTriesAgain) {
@@ -304,9 +305,9 @@ TEST_F(TitleTest, AFailingStepStopsTheChainWithTheConnectionTextAndTheStartButto
     tapWidget(failed, "ok_btn");
     ASSERT_TRUE(title()->getStartMenu()->isVisible());
     tapStart();
-    ASSERT_TRUE(stepUntil([this] { return menuIsRunning(); }));
+    ASSERT_TRUE(reachHome());
     std::vector<std::string> again = sent;
-    again.insert(again.end(), chain().begin(), chain().end());
+    again.insert(again.end(), homeEntry().begin(), homeEntry().end());
     EXPECT_EQ(server->actions(), again);
   }
 }

@@ -22,6 +22,7 @@ from artlib.paint import Canvas, rgba, star  # noqa: E402
 import actor_art  # noqa: E402
 import board_art  # noqa: E402
 import effect_art  # noqa: E402
+import message_art  # noqa: E402
 import rank_art  # noqa: E402
 import scene_art  # noqa: E402
 import shop_art  # noqa: E402
@@ -305,6 +306,7 @@ def main():
         step(out)
     rank_art.draw(out)
     title_art.write(out)
+    message_art.write(out)
     if not args.skip_sounds:
         sounds(out)
     missing = check(out.root)
