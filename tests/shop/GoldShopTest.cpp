@@ -3,6 +3,7 @@
 #include "engine/plugin/PluginManager.h"
 #include "engine/ui/TextLabel.h"
 #include "menu/BaseListItem.h"
+#include "menu/SysMessageLayer.h"
 #include "shop/DiamondPayment.h"
 #include "shop/GoldShopLayer.h"
 
@@ -180,7 +181,9 @@ TEST_F(GoldShopTest, CompletedPaymentLeadsToTheInboxOnceAndARepeatedReportDoesNo
   ASSERT_TRUE(settle());
   EXPECT_EQ(requests("message"), 1);
   arrive();
-  EXPECT_EQ(MenuController::shareData()->getLayerCount(), 1u);  // the shop made way for the inbox
+  // The shop made way for the inbox.
+  EXPECT_NE(dynamic_cast<SysMessageLayer*>(MenuController::shareData()->getCurrentLayer()), nullptr);
+  EXPECT_EQ(MenuController::shareData()->getLayerCount(), 2u);
 }
 
 TEST_F(GoldShopTest, FailedOrCancelledPaymentOnlyTakesTheIndicatorAway) {
@@ -223,8 +226,11 @@ TEST_F(GoldShopTest, ShopClosedBeforeThePaymentAnswersLeavesTheOtherScreensAlone
   press(inDialog(done, "ok_btn"));
   ASSERT_TRUE(settle());
   EXPECT_EQ(requests("message"), 1);
-  EXPECT_EQ(MenuController::shareData()->getCurrentLayer(), home);
-  EXPECT_EQ(MenuController::shareData()->getLayerCount(), 1u);
+  // Nothing else was popped: the inbox opens above the home layer.
+  arrive();
+  ASSERT_EQ(MenuController::shareData()->getLayerCount(), 2u);
+  EXPECT_EQ(MenuController::shareData()->getLayers()[0].get(), home);
+  EXPECT_NE(dynamic_cast<SysMessageLayer*>(MenuController::shareData()->getCurrentLayer()), nullptr);
 }
 
 TEST_F(GoldShopTest, OrdersThatCannotBePaidStartNoPayment) {

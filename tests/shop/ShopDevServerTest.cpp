@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -19,6 +20,7 @@
 #include "game/GameData.h"
 #include "menu/BaseListItem.h"
 #include "menu/GameRankLayer.h"
+#include "menu/SysMessageLayer.h"
 #include "net/HttpGetDiamondListRequest.h"
 #include "net/HttpGetGoldListRequest.h"
 #include "net/HttpNewGameRequest.h"
@@ -52,6 +54,9 @@ class ShopDevServerTest : public ShopScreenTest {
     engine::SimulatedIAP::setOutcome(engine::SimulatedIAP::Outcome::Success);
     server = std::make_unique<DevServer>();
     ASSERT_TRUE(server->running());
+    // The simulated payment service confirms successful payments to this server.
+    setenv("GAME_PAY_NOTIFY_URL", (server->baseUrl() + "payNotify").c_str(), 1);
+    setenv("GAME_PAY_NOTIFY_SECRET", kPaymentSecret, 1);
     ASSERT_TRUE(server->loginAsNewGuest());
     me = server->userId();
     // The pack lists, as the title loads them after the login.
@@ -65,6 +70,8 @@ class ShopDevServerTest : public ShopScreenTest {
     host.advance(1.0f);
     MyPurchase::purgePurchase();
     ChannelName::shareChannelName()->overrideChannel(0);
+    unsetenv("GAME_PAY_NOTIFY_URL");
+    unsetenv("GAME_PAY_NOTIFY_SECRET");
     server.reset();
     ServerLog::setQuiet(false);
     ShopScreenTest::TearDown();
@@ -103,12 +110,17 @@ class ShopDevServerTest : public ShopScreenTest {
     auto answer = provider.Post("/VorraServer/payNotify", form);
     return answer ? answer->status : -1;
   }
-  std::vector<std::string> bookedOrders() {
+  // The account's orders, oldest first.
+  std::vector<std::string> orders() {
     std::vector<std::string> ids;
     for (const SqlRow& row :
-         server->query("SELECT book_id FROM orders WHERE user_id = ? AND state = 'booked'", {me}))
+         server->query("SELECT book_id FROM orders WHERE user_id = ? ORDER BY rowid", {me}))
       ids.push_back(row.text(0));
     return ids;
+  }
+  std::string orderState(const std::string& bookId) {
+    SqlRows rows = server->query("SELECT state FROM orders WHERE book_id = ?", {bookId});
+    return rows.empty() ? std::string() : rows[0].text(0);
   }
 
   GoldShopLayer* openShop(int tab) {
@@ -214,47 +226,49 @@ TEST_F(ShopDevServerTest, PaidDiamondsAreCreditedOnceAndACancelledPaymentCredits
   host.step(2);
   EXPECT_FALSE(MenuScene::shareGameScene()->isWaitNetLayer());
   EXPECT_EQ(currentDialog(), nullptr);
-  EXPECT_EQ(bookedOrders().size(), 1u);
+  ASSERT_EQ(orders().size(), 1u);
+  const std::string cancelled = orders()[0];
+  EXPECT_EQ(orderState(cancelled), "booked");
   EXPECT_EQ(column("diamond"), 5);
 
-  // Paid: the plug-in reports success, the provider tells the server.
+  // Paid: the plug-in reports success and confirms the payment to the server.
   engine::SimulatedIAP::setOutcome(engine::SimulatedIAP::Outcome::Success);
-  const std::vector<std::string> before = bookedOrders();
   press(buyButton(shop, 1));
   ASSERT_TRUE(settle());
-  host.step(2);
+  ASSERT_EQ(orders().size(), 2u);
+  const std::string paid = orders()[1];
+  EXPECT_EQ(server->value("SELECT pack_id FROM orders WHERE book_id = ?", {paid}), pack.UId);
+  ASSERT_TRUE(stepUntil([&] { return orderState(paid) == "paid"; }));
   ConfirmDialog* done = currentConfirm();
   ASSERT_NE(done, nullptr);
   EXPECT_EQ(done->getMessage(), TextLoader::shareTextLoader()->getString("purchase_ok"));
-  std::string paid;
-  for (const std::string& id : bookedOrders())
-    if (std::find(before.begin(), before.end(), id) == before.end()) paid = id;
-  ASSERT_FALSE(paid.empty());
-  EXPECT_EQ(server->value("SELECT pack_id FROM orders WHERE book_id = ?", {paid}), pack.UId);
-  EXPECT_EQ(notifyPaid(paid, "receipt-1"), 200);
-  EXPECT_EQ(notifyPaid(paid, "receipt-1"), 200);  // the provider repeats its notice
-  EXPECT_EQ(notifyPaid(paid, "receipt-2"), 403);  // another receipt for a paid order
   EXPECT_EQ(column("diamond"), 5 + pack.Count);
+  EXPECT_EQ(orderState(cancelled), "booked");
 
-  // The repeated success report of the plug-in books and credits nothing more.
+  // The provider repeats its notice, or sends another receipt for the order:
+  // nothing more is credited.
+  const std::string receipt =
+      server->query("SELECT receipt FROM receipts WHERE book_id = ?", {paid}).at(0).text(0);
+  EXPECT_EQ(notifyPaid(paid, receipt), 200);
+  EXPECT_EQ(notifyPaid(paid, receipt + "-again"), 403);
+  // The plug-in repeats its success report: no second dialog, no new order.
   engine::PluginManager::getInstance()->postResult("IAPMMBilling", 102, "again", {});
   host.step();
   EXPECT_EQ(DialogController::shareData()->getDialogCount(), 1u);
-  EXPECT_EQ(server->value("SELECT COUNT(*) FROM orders WHERE user_id = ?", {me}), 2);
+  EXPECT_EQ(orders().size(), 2u);
+  EXPECT_EQ(column("diamond"), 5 + pack.Count);
 
-  // OK: the message list comes from the server and the shop makes way.
+  // OK: the message list comes from the server and the inbox replaces the shop.
   arrive();
   press(inDialog(done, "ok_btn"));
   ASSERT_TRUE(settle());
   arrive();
-  EXPECT_EQ(MenuController::shareData()->getLayerCount(), 1u);
+  EXPECT_EQ(MenuController::shareData()->getLayerCount(), 2u);
+  EXPECT_NE(dynamic_cast<SysMessageLayer*>(MenuController::shareData()->getCurrentLayer()), nullptr);
   server->roundTrip(HttpRefreshRequest::create());
   EXPECT_EQ(UserData::shareUserData()->Diamond, 5 + pack.Count);
-  EXPECT_EQ(
-      server->value("SELECT SUM(delta) FROM ledger WHERE user_id = ? AND asset = 'diamond' AND reason = "
-                    "'payment'",
-                    {me}),
-      pack.Count);
+  EXPECT_EQ(server->value("SELECT SUM(delta) FROM ledger WHERE user_id = ? AND reason = 'payment'", {me}),
+            pack.Count);
 }
 
 TEST_F(ShopDevServerTest, DrawsAddThePetsTheServerDrewAndEquippingPutsOneInTheNextGame) {
