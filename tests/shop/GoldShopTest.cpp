@@ -4,6 +4,7 @@
 #include "engine/ui/TextLabel.h"
 #include "menu/BaseListItem.h"
 #include "menu/SysMessageLayer.h"
+#include "menu/TopBarLayer.h"
 #include "shop/DiamondPayment.h"
 #include "shop/GoldShopLayer.h"
 
@@ -104,6 +105,25 @@ TEST_F(GoldShopTest, RowsShowEachPackOfTheTab) {
   // The same tab on top again is refused.
   diamond->goToBuyDiamondLayer(nullptr);
   EXPECT_EQ(MenuController::shareData()->getCurrentLayer(), diamond);
+}
+
+TEST_F(GoldShopTest, TheTopBarsPlusButtonsOpenTheShopOnTheirTab) {
+  auto* top = dynamic_cast<TopBarLayer*>(MenuScene::shareGameScene()->getTopLayer());
+  ASSERT_NE(top, nullptr);
+  struct Case {
+    const char* button;
+    int tab;
+  };
+  for (const Case& c : {Case{"TopAddGoldBtn", GoldShopLayer::kGoldTab},
+                        Case{"TopAddCrystalBtn", GoldShopLayer::kDiamondTab}}) {
+    SCOPED_TRACE(c.button);
+    press(top->getWidgets()->getWidgetByName(c.button));
+    arrive();
+    auto* shop = dynamic_cast<GoldShopLayer*>(MenuController::shareData()->getCurrentLayer());
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getShopTab(), c.tab);
+    EXPECT_EQ(MenuController::shareData()->getLayerCount(), 2u);  // one shop replaces the other
+  }
 }
 
 TEST_F(GoldShopTest, GoldForExactlyEnoughDiamondsMovesBothBalancesInOneAnswer) {
