@@ -136,8 +136,10 @@ TEST_F(GoldShopTest, GoldForExactlyEnoughDiamondsMovesBothBalancesInOneAnswer) {
     return reply;
   }());
   GoldShopLayer* shop = open(GoldShopLayer::kGoldTab);
+  holdAnswers();
   press(rowWidget(shop, 1, "button_buy"));
   EXPECT_TRUE(MenuScene::shareGameScene()->isWaitNetLayer());
+  releaseAnswers();
   ASSERT_TRUE(settle());
   EXPECT_EQ(requests("gold"), 1);
   const auto sent = lastRequest<BuyGoldRequest>("gold");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
@@ -102,7 +103,8 @@ class ShopTest : public ShopScreenTest {
     CIdea::getInstance()->setDefaultKey();
     peer->setResponder([this](const GameServerPeer::Received& got) {
       GameServerPeer::Reply reply;
-      std::lock_guard<std::mutex> lock(answersMutex_);
+      std::unique_lock<std::mutex> lock(answersMutex_);
+      answersFree_.wait(lock, [this] { return !holding_; });
       auto it = answers_.find(got.action);
       if (it != answers_.end()) reply.plain = it->second;
       return reply;
@@ -118,6 +120,7 @@ class ShopTest : public ShopScreenTest {
     enterWithRankLayer();
   }
   void TearDown() override {
+    releaseAnswers();
     host.advance(1.0f);  // lets closing dialogs and layers leave
     MyPurchase::purgePurchase();
     ChannelName::shareChannelName()->overrideChannel(0);
@@ -133,6 +136,19 @@ class ShopTest : public ShopScreenTest {
   void answer(const std::string& action, const Message& message) {
     std::lock_guard<std::mutex> lock(answersMutex_);
     answers_[action] = message.SerializeAsString();
+  }
+  // While held, the server answers nothing, so a test can look at the
+  // screen while its request is under way.
+  void holdAnswers() {
+    std::lock_guard<std::mutex> lock(answersMutex_);
+    holding_ = true;
+  }
+  void releaseAnswers() {
+    {
+      std::lock_guard<std::mutex> lock(answersMutex_);
+      holding_ = false;
+    }
+    answersFree_.notify_all();
   }
   // How many requests of this action the server got.
   int requests(const std::string& action) {
@@ -153,5 +169,7 @@ class ShopTest : public ShopScreenTest {
 
  private:
   std::mutex answersMutex_;
+  std::condition_variable answersFree_;
+  bool holding_ = false;
   std::map<std::string, std::string> answers_;
 };
