@@ -35,6 +35,7 @@
 #include "net/HttpRefreshRequest.h"
 #include "net/HttpSignInListRequest.h"
 #include "net/HttpTop10Request.h"
+#include "shop/PetShopLayer.h"
 
 namespace {
 
@@ -517,5 +518,5 @@ void GameRankLayer::attachEnergyBar(engine::ui::Widget* slot) {
 BaseMenuLayer* GameRankLayer::createItemShopLayer() { return nullptr; /* MenuShopLayer, normal game */ }
 BaseDialogLayer* GameRankLayer::createSettingsDialog() { return nullptr; /* GameSetLayer */ }
 BaseMenuLayer* GameRankLayer::createMessageLayer() { return SysMessageLayer::create(); }
-BaseMenuLayer* GameRankLayer::createPetShopLayer() { return nullptr; /* PetShopLayer */ }
+BaseMenuLayer* GameRankLayer::createPetShopLayer() { return PetShopLayer::create(); }
 BaseMenuLayer* GameRankLayer::createSignInLayer() { return DailySignInLayer::create(); }
