@@ -11,6 +11,7 @@
 #include "menu/HelpDialogLayer.h"
 #include "menu/MenuController.h"
 #include "menu/MenuScene.h"
+#include "shop/GoldShopLayer.h"
 
 bool BaseMenuLayer::init() {
   if (!engine::Layer::init()) return false;
@@ -136,6 +137,16 @@ void BaseMenuLayer::showDailyNotice(engine::Ref* sender) {
   notice->shown = true;
   dialog->setCloseCallback(engine::Callback<engine::Ref*>(this, &BaseMenuLayer::showDailyNotice));
   DialogController::shareData()->pushDialog(dialog);
+}
+
+void BaseMenuLayer::goToBuyGoldLayer(engine::Ref* sender) {
+  (void)sender;
+  MenuController::shareData()->push(GoldShopLayer::create(GoldShopLayer::kGoldTab));
+}
+
+void BaseMenuLayer::goToBuyDiamondLayer(engine::Ref* sender) {
+  (void)sender;
+  MenuController::shareData()->push(GoldShopLayer::create(GoldShopLayer::kDiamondTab));
 }
 
 bool BaseMenuLayer::isSameType(BaseMenuLayer* a, BaseMenuLayer* b) {

@@ -37,6 +37,9 @@ class BaseMenuLayer : public engine::Layer {
   void scheduleEnableKeyPad();
   void scheduleEnableKeyPad(float dt);
   void showDailyNotice(engine::Ref* sender);
+  // The currency shop on its gold or diamond tab: the OK of a shortage message.
+  void goToBuyGoldLayer(engine::Ref* sender);
+  void goToBuyDiamondLayer(engine::Ref* sender);
 
   static bool isSameType(BaseMenuLayer* a, BaseMenuLayer* b);
 

@@ -19,7 +19,12 @@ void MenuController::push(BaseMenuLayer* layer) {
   if (!layer) return;
   engine::RefPtr<BaseMenuLayer> keep(layer);
   BaseMenuLayer* current = getCurrentLayer();
-  if (current && BaseMenuLayer::isSameType(layer, current)) return;
+  if (current && BaseMenuLayer::isSameType(layer, current)) {
+    // Never shown, so never cleaned up by the scene: its buttons' listeners
+    // would keep it alive.
+    layer->cleanup();
+    return;
+  }
   enableAllMenuTouch();
   if (current) {
     if (layer->isShopLayer() && current->isShopLayer() && layerStack_.size() >= 2) {

@@ -24,6 +24,7 @@ import board_art  # noqa: E402
 import effect_art  # noqa: E402
 import rank_art  # noqa: E402
 import scene_art  # noqa: E402
+import shop_art  # noqa: E402
 
 
 def texture_file(name):
@@ -299,7 +300,8 @@ def main():
     ap.add_argument("--skip-sounds", action="store_true")
     args = ap.parse_args()
     out = Output(os.path.abspath(args.out))
-    for step in (blocks, actors, bullets, effects, menus, game_scene, fonts, particle_systems):
+    for step in (blocks, actors, bullets, effects, menus, game_scene, fonts, particle_systems,
+                 shop_art.write):
         step(out)
     rank_art.draw(out)
     if not args.skip_sounds:
