@@ -32,6 +32,7 @@
 #include "net/HttpRefreshRequest.h"
 #include "net/HttpSignInListRequest.h"
 #include "net/HttpTop10Request.h"
+#include "shop/MenuShopLayer.h"
 
 namespace {
 
@@ -500,7 +501,7 @@ void GameRankLayer::onHttpChangeSignResponse(engine::HttpClient* client, engine:
 // Hand-off: each line below becomes the screen's own create call once that
 // screen is part of the game.
 
-BaseMenuLayer* GameRankLayer::createItemShopLayer() { return nullptr; /* MenuShopLayer, normal game */ }
+BaseMenuLayer* GameRankLayer::createItemShopLayer() { return MenuShopLayer::create(); }
 BaseDialogLayer* GameRankLayer::createSettingsDialog() { return nullptr; /* GameSetLayer */ }
 BaseMenuLayer* GameRankLayer::createMessageLayer() { return nullptr; /* SysMessageLayer */ }
 BaseMenuLayer* GameRankLayer::createPetShopLayer() { return nullptr; /* PetShopLayer */ }

@@ -23,6 +23,7 @@ import actor_art  # noqa: E402
 import board_art  # noqa: E402
 import effect_art  # noqa: E402
 import rank_art  # noqa: E402
+import results_art  # noqa: E402
 import scene_art  # noqa: E402
 import shop_art  # noqa: E402
 
@@ -304,6 +305,7 @@ def main():
                  shop_art.write):
         step(out)
     rank_art.draw(out)
+    results_art.draw(out)
     if not args.skip_sounds:
         sounds(out)
     missing = check(out.root)
