@@ -38,6 +38,7 @@
 #include "menu/BaseMenuLayer.h"
 #include "menu/ConfirmDialog.h"
 #include "menu/DialogController.h"
+#include "menu/GameLuckDrawLayer.h"
 #include "menu/MenuController.h"
 #include "menu/MenuScene.h"
 
@@ -772,9 +773,7 @@ void GameScene::onHttpGameResultResponse(engine::HttpClient* client, engine::Htt
     engine::Scene* scene = ownerScene_ ? ownerScene_ : engine::Director::getInstance()->getRunningScene();
     DialogController::shareData()->pushDialog(scene, message);
   } else if (next == GameResultHandoff::Next::LuckDraw) {
-    // The luck wheel follows a special game; without it the player goes home.
-    engine::log("GameScene: special game finished with %d gold", GameData::shareData()->getGold());
-    backToMainmenu(nullptr);
+    GameLuckDrawLayer::showAfterSpecialGame(GameData::shareData()->getGold());
   } else {
     GameData::shareData()->checkGameResultShow(0);
   }

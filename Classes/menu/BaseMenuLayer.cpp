@@ -11,7 +11,6 @@
 #include "menu/HelpDialogLayer.h"
 #include "menu/MenuController.h"
 #include "menu/MenuScene.h"
-#include "shop/GoldShopLayer.h"
 
 bool BaseMenuLayer::init() {
   if (!engine::Layer::init()) return false;
@@ -19,6 +18,12 @@ bool BaseMenuLayer::init() {
   addChild(blocker_);
   setKeypadEnabled(true);
   scheduleOnce(&BaseMenuLayer::startInitAnimationLater, 0.1f);
+  define_type();
+  return true;
+}
+
+bool BaseMenuLayer::initPlain() {
+  if (!engine::Layer::init()) return false;
   define_type();
   return true;
 }
@@ -46,7 +51,9 @@ void BaseMenuLayer::StartQuitAnimation() {
 
 void BaseMenuLayer::specialInit() { MenuScene::shareGameScene()->setLayerTouchEnable(true); }
 
-void BaseMenuLayer::setLayerTouchEnable(bool enable) { blocker_->setBlocking(!enable); }
+void BaseMenuLayer::setLayerTouchEnable(bool enable) {
+  if (blocker_) blocker_->setBlocking(!enable);
+}
 
 void BaseMenuLayer::onBtnTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
   if (!buttonsActive) return;
@@ -139,17 +146,17 @@ void BaseMenuLayer::showDailyNotice(engine::Ref* sender) {
   DialogController::shareData()->pushDialog(dialog);
 }
 
+bool BaseMenuLayer::isSameType(BaseMenuLayer* a, BaseMenuLayer* b) {
+  if (!a || !b || a->typeName.empty() || b->typeName.empty()) return false;
+  return a->typeName == b->typeName;
+}
+
 void BaseMenuLayer::goToBuyGoldLayer(engine::Ref* sender) {
   (void)sender;
-  MenuController::shareData()->push(GoldShopLayer::create(GoldShopLayer::kGoldTab));
+  MenuController::shareData()->push(MenuController::shareData()->createCurrencyShop(0));
 }
 
 void BaseMenuLayer::goToBuyDiamondLayer(engine::Ref* sender) {
   (void)sender;
-  MenuController::shareData()->push(GoldShopLayer::create(GoldShopLayer::kDiamondTab));
-}
-
-bool BaseMenuLayer::isSameType(BaseMenuLayer* a, BaseMenuLayer* b) {
-  if (!a || !b || a->typeName.empty() || b->typeName.empty()) return false;
-  return a->typeName == b->typeName;
+  MenuController::shareData()->push(MenuController::shareData()->createCurrencyShop(1));
 }

@@ -12,14 +12,13 @@
 #include "game/ProgressBar.h"
 #include "menu/ConfirmDialog.h"
 #include "menu/DialogController.h"
+#include "menu/EnergyBarLayer.h"
 #include "menu/GameResultEnemyCardLayer.h"
 #include "menu/MenuController.h"
 #include "menu/MenuScene.h"
 #include "menu/ResultCelebration.h"
 #include "net/HttpRankRequest.h"
-#include "net/HttpRefreshRequest.h"
 #include "shop/LayoutTexts.h"
-#include "shop/MenuShopLayer.h"
 
 namespace {
 
@@ -86,7 +85,11 @@ engine::ui::Widget* GameResultLayer::widget(const char* name) const {
 }
 
 void GameResultLayer::attachEnergyBar(engine::ui::Widget* slot) {
-  (void)slot; /* EnergyBarLayer::shareEnergyBarLayer() at (0, 0) */
+  // Taken from whichever screen showed it last; that also restarts its timers.
+  EnergyBarLayer* bar = EnergyBarLayer::shareEnergyBarLayer();
+  if (!bar) return;
+  bar->setPosition(0, 0);
+  slot->addChild(bar);
 }
 
 void GameResultLayer::showMission() {
@@ -211,22 +214,11 @@ void GameResultLayer::onHttpRankToRankResponse(engine::HttpClient* client, engin
 
 void GameResultLayer::onHttpRankToShopResponse(engine::HttpClient* client, engine::HttpResponse* response) {
   engine::RefPtr<GameResultLayer> keep(this);
-  if (!readRanking(client, response)) return;
-  // Home, then the shop above it, for the next game.
-  MenuController* menu = MenuController::shareData();
-  if (menu->getLayerCount() < 2) return;
-  menu->BackToRankLayer();
-  menu->push(MenuShopLayer::create());
+  if (readRanking(client, response)) MenuController::shareData()->BackToMenuShopLayer();
 }
 
 void GameResultLayer::RefreshRequest(float dt) {
   (void)dt;
-  HttpRefreshRequest::create()->onHttpRequest(
-      this, HttpRequestBase::handler(&GameResultLayer::onHttpRefreshResponse));
-}
-
-void GameResultLayer::onHttpRefreshResponse(engine::HttpClient* client, engine::HttpResponse* response) {
-  // The heart bar's own refresh: the account it carries is applied as it is read.
-  auto reader = readAnswer<HttpRefreshRequest>(client, response);
-  (void)reader;
+  // The heart bar reads the answer: hearts and the time to the next one.
+  if (EnergyBarLayer* bar = EnergyBarLayer::shareEnergyBarLayer(false)) bar->RefreshRequest(1);
 }

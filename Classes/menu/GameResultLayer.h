@@ -34,7 +34,6 @@ class GameResultLayer : public BaseMenuLayer {
   void RefreshRequest(float dt);
   void onHttpRankToRankResponse(engine::HttpClient* client, engine::HttpResponse* response);
   void onHttpRankToShopResponse(engine::HttpClient* client, engine::HttpResponse* response);
-  void onHttpRefreshResponse(engine::HttpClient* client, engine::HttpResponse* response);
 
   engine::ui::TouchGroup* getWidgets() const { return widgets_; }
   engine::ui::Widget* widget(const char* name) const;

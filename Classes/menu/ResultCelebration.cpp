@@ -5,6 +5,7 @@
 #include "engine/2d/ParticleSystem.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Widget.h"
+#include "menu/ShareToWeibo.h"
 
 void ResultCelebration::addConfetti(engine::ui::Widget* widget) {
   if (!widget) return;
@@ -18,8 +19,7 @@ void ResultCelebration::addConfetti(engine::ui::Widget* widget) {
 }
 
 void ResultCelebration::share(engine::Node* screen) {
-  (void)screen; /* ShareToWeibo::share(screen) */
-  engine::log("ResultCelebration: sharing is not offered in this build");
+  if (!ShareToWeibo::share(screen)) engine::log("ResultCelebration: the screen could not be shared");
 }
 
 std::string ResultCelebration::printed(const char* format, int value) {

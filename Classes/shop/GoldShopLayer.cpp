@@ -27,8 +27,8 @@ std::string text(const char* key) { return TextLoader::shareTextLoader()->getStr
 void showWaiting() { MenuScene::shareGameScene()->addWaitNet(text("waitting_net")); }
 
 // Distributions whose diamond orders go through the carriers' own requests.
-constexpr int kUnicomVersion = 6;
-constexpr int kTelecomVersion = 8;
+constexpr int kCarrierCuVersion = 6;
+constexpr int kCarrierCtVersion = 8;
 
 }  // namespace
 
@@ -97,10 +97,10 @@ void GoldShopLayer::buyPack(int index) {
   }
   showWaiting();
   switch (getVersionID()) {
-    case kUnicomVersion:
+    case kCarrierCuVersion:
       DiamondShopCURequest(0);
       break;
-    case kTelecomVersion:
+    case kCarrierCtVersion:
       DiamondShopCTRequest(0);
       break;
     default:

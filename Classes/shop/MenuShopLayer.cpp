@@ -23,6 +23,7 @@
 #include "game/UserGameItem.h"
 #include "menu/ConfirmDialog.h"
 #include "menu/DialogController.h"
+#include "menu/EnergyBarLayer.h"
 #include "menu/GameRankItem.h"
 #include "menu/MenuController.h"
 #include "menu/MenuScene.h"
@@ -93,7 +94,11 @@ void MenuShopLayer::init2() {
 }
 
 void MenuShopLayer::attachEnergyBar(engine::ui::Widget* slot) {
-  (void)slot; /* EnergyBarLayer::shareEnergyBarLayer() at (0, 0) */
+  // Taken from whichever screen showed it last; that also restarts its timers.
+  EnergyBarLayer* bar = EnergyBarLayer::shareEnergyBarLayer();
+  if (!bar) return;
+  bar->setPosition(0, 0);
+  slot->addChild(bar);
 }
 
 void MenuShopLayer::listenTo(const char* name) {

@@ -22,10 +22,12 @@ from artlib.paint import Canvas, rgba, star  # noqa: E402
 import actor_art  # noqa: E402
 import board_art  # noqa: E402
 import effect_art  # noqa: E402
+import message_art  # noqa: E402
 import rank_art  # noqa: E402
 import results_art  # noqa: E402
 import scene_art  # noqa: E402
 import shop_art  # noqa: E402
+import title_art  # noqa: E402
 
 
 def texture_file(name):
@@ -151,7 +153,6 @@ def menus(out):
     out.jpg("menuscene/splash.jpg", s.splash())
     out.jpg("menuscene/mm_logo.jpg", s.mm_logo())
     out.png("menuscene/ct_logo.png", s.ct_logo())
-    out.png("menuscene/logo.png", s.logo())
     out.png("menuscene/start.png", s.start_button())
     for prefix, h, ends, mid, top, bottom in (
             ("ui_bar", 20, 10, 200, rgba("#9BE07A"), rgba("#3E9E2E")),
@@ -305,6 +306,8 @@ def main():
                  shop_art.write):
         step(out)
     rank_art.draw(out)
+    title_art.write(out)
+    message_art.write(out)
     results_art.draw(out)
     if not args.skip_sounds:
         sounds(out)
