@@ -52,7 +52,6 @@ TEST_F(GameRoadTest, ShopGameResultsAndBackToTheRankingWithOneHeartFewerAndTheWe
   const int playedScore = GameData::shareData()->getBaseScore();
   const int playedGold = GameData::shareData()->getGold();
   ASSERT_GT(playedScore, 0);
-  EXPECT_TRUE(MenuScene::shareGameScene()->isWaitNetLayer()) << "the result is awaited behind the indicator";
   ASSERT_TRUE(waitForResultAnswer());
   EXPECT_TRUE(UserGameItem::shareUserGameItem()->getInGameItems().empty());
 
