@@ -515,7 +515,7 @@ void GameRankLayer::attachEnergyBar(engine::ui::Widget* slot) {
 // Hand-off: each line below becomes the screen's own create call once that
 // screen is part of the game.
 
-BaseMenuLayer* GameRankLayer::createItemShopLayer() { return nullptr; /* MenuShopLayer, normal game */ }
+BaseMenuLayer* GameRankLayer::createItemShopLayer() { return MenuController::shareData()->createItemShop(); }
 BaseDialogLayer* GameRankLayer::createSettingsDialog() { return nullptr; /* GameSetLayer */ }
 BaseMenuLayer* GameRankLayer::createMessageLayer() { return SysMessageLayer::create(); }
 BaseMenuLayer* GameRankLayer::createPetShopLayer() { return PetShopLayer::create(); }

@@ -146,7 +146,9 @@ const Case kCases[] = {
        EXPECT_EQ(s.value("SELECT week_score FROM accounts WHERE id = ?", {s.userId()}), 12100);
        GameData* data = GameData::shareData();
        EXPECT_EQ(data->totalScore, 12100);
-       EXPECT_EQ(data->oldLevel, 1);
+       // 16 experience of the 100 to the next level: no level-up to show.
+       EXPECT_EQ(data->oldLevel, -1);
+       // The week's first score beats the 0 before it.
        EXPECT_EQ(data->oldWeekScore, 0);
        EXPECT_EQ(user()->WeekScore, 12100);
        // The places told are the player's rows in the friends ranking, before
