@@ -32,7 +32,12 @@ class TitleOnDevServerTest : public TitleScreenTest {
     if (!dev) dev = std::make_unique<DevServer>();
   }
   void stopServer() override {
-    if (!keepServer) dev.reset();
+    if (keepServer) return;
+    dev.reset();
+    // Also after a test that pointed the game elsewhere itself.
+    DeploySettings::shareDeploySettings()->reload();
+    CIdea::getInstance()->reloadDefaultKey();
+    CIdea::getInstance()->setDefaultKey();
   }
 
   // The menu entered: the home ranking shows and nothing is in flight any more.
