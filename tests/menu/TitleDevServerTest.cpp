@@ -433,6 +433,11 @@ TEST_F(TitlePicturesTest, TheTitleTheLoginChoiceTheNicknameTheMenuWithBothBarsAn
   auto* shop = waitForDialog<HeartShopDialog>();
   ASSERT_NE(shop, nullptr);
   picture("heart_shop", shop);
+  UserData::shareUserData()->Diamond = 0;
+  tapWidget(shop, "buy_heart_btn");
+  auto* question = waitForDialog<ConfirmDialog>();
+  ASSERT_NE(question, nullptr);
+  picture("heart_shop_more_diamonds", question);
 }
 
 }  // namespace
