@@ -150,8 +150,16 @@ const Case kCases[] = {
        EXPECT_EQ(data->oldLevel, -1);
        // The week's first score beats the 0 before it.
        EXPECT_EQ(data->oldWeekScore, 0);
-       EXPECT_GT(data->newRank, 0);
        EXPECT_EQ(user()->WeekScore, 12100);
+       // The places told are the player's rows in the friends ranking, before
+       // (last, with no score yet) and after the game.
+       s.roundTrip(HttpRankRequest::create());
+       int listed = 0;
+       for (auto& entry : user()->weekRanking)
+         if (entry->UserId == s.userId()) listed = entry->RankNumber;
+       EXPECT_EQ(data->newRank, listed);
+       EXPECT_LT(data->newRank, data->oldRank);
+       EXPECT_EQ(data->oldRank, static_cast<int>(user()->weekRanking.size()));
      }},
     {"lottery",
      [](DevServer& s) {
