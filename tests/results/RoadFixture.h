@@ -16,6 +16,7 @@
 #include "config/TextLoader.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Director.h"
+#include "engine/network/HttpClient.h"
 #include "engine/ui/TouchGroup.h"
 #include "game/DemoBot.h"
 #include "game/GameData.h"
@@ -91,15 +92,23 @@ class RoadTest : public MenuTest {
     return stepUntil([] { return !MenuScene::shareGameScene()->isWaitNetLayer(); });
   }
 
+  // Until every request sent so far was answered (the home layer and the
+  // heart bar refresh the account as they show, which would replace values
+  // a test sets afterwards).
+  bool settle() {
+    return stepUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; });
+  }
   GameRankLayer* enterHome() {
     MenuController::shareData()->BackToRankLayer();
     host.advance(0.7f);
+    settle();
     return dynamic_cast<GameRankLayer*>(MenuController::shareData()->getCurrentLayer());
   }
   // From the ranking's play button into the item shop, fully slid in.
   MenuShopLayer* openShop(GameRankLayer* home) {
     press(home->getWidgets()->getWidgetByName("ui_button_next"));
     host.advance(0.7f);
+    settle();
     return dynamic_cast<MenuShopLayer*>(MenuController::shareData()->getCurrentLayer());
   }
 
