@@ -247,6 +247,52 @@ void SqliteStorage::writeLoop() {
   }
 }
 
+SqliteStorage::Connection* SqliteStorage::borrowReader(std::string& error) {
+  {
+    std::lock_guard<std::mutex> lock(readersMutex_);
+    if (!idleReaders_.empty()) {
+      Connection* reader = idleReaders_.back();
+      idleReaders_.pop_back();
+      return reader;
+    }
+  }
+  std::unique_ptr<Connection> fresh = connect(error);
+  if (!fresh) return nullptr;
+  fresh->run("PRAGMA query_only=1");
+  std::lock_guard<std::mutex> lock(readersMutex_);
+  readers_.push_back(std::move(fresh));
+  return readers_.back().get();
+}
+
+void SqliteStorage::giveBackReader(Connection* reader) {
+  std::lock_guard<std::mutex> lock(readersMutex_);
+  idleReaders_.push_back(reader);
+}
+
+Storage::Outcome SqliteStorage::read(const Work& work) {
+  std::string error;
+  Connection* reader = borrowReader(error);
+  if (!reader) {
+    ServerLog::write("storage: %s", error.c_str());
+    return Outcome::Failed;
+  }
+  Outcome outcome = Outcome::Failed;
+  if (!reader->control("BEGIN", &error)) {
+    ServerLog::write("storage: cannot begin a read: %s", error.c_str());
+  } else {
+    try {
+      outcome = work(*reader) ? Outcome::Committed : Outcome::RolledBack;
+    } catch (const StorageError& failure) {
+      ServerLog::write("storage: %s", failure.what());
+    } catch (const std::exception& failure) {
+      ServerLog::write("storage: a read stopped: %s", failure.what());
+    }
+    if (reader->inTransaction()) reader->control("COMMIT");
+  }
+  giveBackReader(reader);
+  return outcome;
+}
+
 void SqliteStorage::runBatch(const std::vector<Pending*>& batch) {
   std::string error;
   // Works whose changes wait for the batch's commit.

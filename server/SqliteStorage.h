@@ -33,6 +33,7 @@ class SqliteStorage : public Storage {
   ~SqliteStorage() override;
 
   Outcome transact(const Work& work) override;
+  Outcome read(const Work& work) override;
   const std::string& path() const { return path_; }
 
   // Requests sharing one commit at most.
@@ -46,6 +47,8 @@ class SqliteStorage : public Storage {
   void writeLoop();
   void runBatch(const std::vector<Pending*>& batch);
   void checkpointLoop();
+  Connection* borrowReader(std::string& error);
+  void giveBackReader(Connection* reader);
 
   std::string path_;
   std::unique_ptr<Connection> writer_;
@@ -54,6 +57,10 @@ class SqliteStorage : public Storage {
   std::deque<Pending*> queue_;
   bool stopping_ = false;
   std::thread writerThread_;
+
+  std::mutex readersMutex_;
+  std::vector<std::unique_ptr<Connection>> readers_;
+  std::vector<Connection*> idleReaders_;
 
   std::unique_ptr<Connection> checkpointer_;
   std::mutex checkpointMutex_;
