@@ -25,6 +25,8 @@
 #include "net/HttpBulletUpdateRequest.h"
 #include "net/HttpBuyDiamondRequest.h"
 #include "net/HttpBuyGoldRequest.h"
+#include "net/HttpDiamondLotteryRequest.h"
+#include "net/HttpLotteryPetRequset.h"
 #include "net/HttpNewGameRequest.h"
 #include "net/HttpRankLastWeekRequest.h"
 #include "net/HttpRankRequest.h"
@@ -252,6 +254,23 @@ TEST_F(ServerRulesTest, SpendingMoreThanTheBalanceChangesNothing) {
   EXPECT_NE(errors[3], "");
   EXPECT_EQ(column("gold"), 200);
   EXPECT_EQ(user()->BulletLevel, 4);  // told in the refused answer as well
+}
+
+TEST_F(ServerRulesTest, PetDrawsFollowTheWeightsOfThePetTable) {
+  server.execute("UPDATE pets SET weight = CASE WHEN id = 3 THEN 1 ELSE 0 END");
+  server.execute("UPDATE accounts SET diamond = 30 WHERE id = ?", {server.userId()});
+  auto ten = server.roundTrip(HttpDiamondLotteryRequest::create());
+  ASSERT_EQ(ten->getErrorText(), "");
+  EXPECT_EQ(ten->petIds, std::vector<int>(10, 3));
+  server.execute("UPDATE pets SET weight = CASE WHEN id = 9 THEN 5 ELSE 0 END");
+  auto once = server.roundTrip(HttpLotteryPetRequset::create());
+  ASSERT_EQ(once->getErrorText(), "");
+  EXPECT_EQ(once->petId, 9);
+  // With nothing left to draw, nothing is paid.
+  server.execute("UPDATE pets SET weight = 0");
+  EXPECT_NE(server.roundTrip(HttpLotteryPetRequset::create())->getErrorText(), "");
+  EXPECT_EQ(column("gold"), 2000 - 1000);
+  EXPECT_EQ(server.value("SELECT SUM(count) FROM account_pets WHERE user_id = ?", {server.userId()}), 11);
 }
 
 TEST_F(ServerRulesTest, RequestsUnderAWrongKeyOrForAnotherAccountAreRefused) {
