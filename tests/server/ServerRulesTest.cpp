@@ -306,6 +306,19 @@ TEST_F(ServerRulesTest, RequestsUnderAWrongKeyOrForAnotherAccountAreRefused) {
   ServerLog::setQuiet(false);
 }
 
+TEST_F(ServerRulesTest, UnknownActionsAndOversizedBodiesAreRefusedAtTheDoor) {
+  httplib::Client client("127.0.0.1", server.port());
+  auto unknown = client.Post("/VorraServer/dropTables.action", "x", "application/octet-stream");
+  ASSERT_TRUE(unknown);
+  EXPECT_EQ(unknown->status, 404);
+  const std::string huge(GameServer::kMaxBodyBytes + 1, 'x');
+  auto oversized = client.Post("/VorraServer/refresh.action", huge, "application/octet-stream");
+  ASSERT_TRUE(oversized);
+  EXPECT_EQ(oversized->status, 413);
+  // The game goes on being served.
+  EXPECT_EQ(server.roundTrip(HttpRefreshRequest::create())->getErrorText(), "");
+}
+
 TEST_F(ServerRulesTest, ConcurrentPurchasesFromTwoServersOnOneDatabaseAddUpExactly) {
   ServerLog::setQuiet(true);
   const int64_t me = server.userId();
