@@ -17,10 +17,13 @@
 #include "game/GameData.h"
 #include "game/ProgressBar.h"
 #include "menu/ConfirmDialog.h"
+#include "menu/DailySignInLayer.h"
 #include "menu/DialogController.h"
+#include "menu/EnergyBarLayer.h"
 #include "menu/InviteFriendLayer.h"
 #include "menu/MenuController.h"
 #include "menu/MenuScene.h"
+#include "menu/SysMessageLayer.h"
 #include "menu/Top10RankLayer.h"
 #include "menu/UserInfoDialogLayer.h"
 #include "net/HttpChangeNameRequest.h"
@@ -496,15 +499,23 @@ void GameRankLayer::onHttpChangeSignResponse(engine::HttpClient* client, engine:
   user->Sign = user->pendingSign;
 }
 
+void GameRankLayer::attachEnergyBar(engine::ui::Widget* slot) {
+  // Taken from whichever screen showed it last; that also restarts its timers.
+  EnergyBarLayer* bar = EnergyBarLayer::shareEnergyBarLayer();
+  if (!bar) {
+    engine::log("GameRankLayer: the heart bar could not be made");
+    return;
+  }
+  bar->setPosition(0, 0);
+  slot->addChild(bar);
+}
+
 // ---- screens of other parts of the menu --------------------------------------
 // Hand-off: each line below becomes the screen's own create call once that
 // screen is part of the game.
 
 BaseMenuLayer* GameRankLayer::createItemShopLayer() { return nullptr; /* MenuShopLayer, normal game */ }
 BaseDialogLayer* GameRankLayer::createSettingsDialog() { return nullptr; /* GameSetLayer */ }
-BaseMenuLayer* GameRankLayer::createMessageLayer() { return nullptr; /* SysMessageLayer */ }
+BaseMenuLayer* GameRankLayer::createMessageLayer() { return SysMessageLayer::create(); }
 BaseMenuLayer* GameRankLayer::createPetShopLayer() { return nullptr; /* PetShopLayer */ }
-BaseMenuLayer* GameRankLayer::createSignInLayer() { return nullptr; /* DailySignInLayer */ }
-void GameRankLayer::attachEnergyBar(engine::ui::Widget* slot) {
-  (void)slot; /* EnergyBarLayer::shareEnergyBarLayer() at (0, 0) */
-}
+BaseMenuLayer* GameRankLayer::createSignInLayer() { return DailySignInLayer::create(); }
