@@ -220,6 +220,16 @@ Storage::Outcome SqliteStorage::transact(const Work& work) {
   Pending pending{work};
   std::unique_lock<std::mutex> lock(queueMutex_);
   if (stopping_) return Outcome::Failed;
+  if (!writing_ && queue_.empty()) {
+    // Nobody is writing: this thread writes at once, without a hand-over.
+    writing_ = true;
+    lock.unlock();
+    runBatch({&pending});
+    lock.lock();
+    writing_ = false;
+    if (!queue_.empty()) queued_.notify_one();
+    return pending.outcome;
+  }
   queue_.push_back(&pending);
   queued_.notify_one();
   pending.finished.wait(lock, [&] { return pending.done; });
@@ -230,16 +240,18 @@ void SqliteStorage::writeLoop() {
   std::vector<Pending*> batch;
   std::unique_lock<std::mutex> lock(queueMutex_);
   while (true) {
-    queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    queued_.wait(lock, [this] { return (stopping_ || !queue_.empty()) && !writing_; });
     if (queue_.empty()) break;  // stopping, with nothing left to do
     batch.clear();
     while (!queue_.empty() && batch.size() < kMaxBatch) {
       batch.push_back(queue_.front());
       queue_.pop_front();
     }
+    writing_ = true;
     lock.unlock();
     runBatch(batch);
     lock.lock();
+    writing_ = false;
     for (Pending* pending : batch) {
       pending->done = true;
       pending->finished.notify_one();

@@ -15,10 +15,12 @@ struct sqlite3;
 // Storage in one SQLite file in write-ahead-log mode, which several server
 // processes may open at once; statements are prepared once per connection.
 //
-// The transactions of this process run on one writer thread, in batches:
+// The transactions of this process run in batches on one writer connection:
 // whatever requests are waiting share one database transaction, each inside
 // a savepoint of its own, so that one of them rolling back leaves the others
-// alone, and the batch pays for one commit. No request thread ever waits for
+// alone, and the batch pays for one commit. A request that finds nobody
+// writing and nobody waiting runs at once on its own thread; the others are
+// taken in turn by a writer thread, so that no request thread ever waits for
 // another to hand over the write lock (a work must not start a transaction
 // of its own: it would wait for itself). Writers of other processes are
 // waited for in short steps. Checkpoints (which copy the log back into the database
@@ -56,6 +58,7 @@ class SqliteStorage : public Storage {
   std::condition_variable queued_;
   std::deque<Pending*> queue_;
   bool stopping_ = false;
+  bool writing_ = false;  // a batch holds the writer connection
   std::thread writerThread_;
 
   std::mutex readersMutex_;
