@@ -149,13 +149,17 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-bool wellFormed(const ImageCodec::Image& image, std::string& error) {
+// The file to write `image` to; none (and why) when the picture has no
+// pixels or the file cannot be made.
+File openForWriting(const std::string& path, const ImageCodec::Image& image, std::string& error) {
   if (image.width <= 0 || image.height <= 0 ||
       image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
     error = "the picture has no pixels or a pixel buffer of the wrong size";
-    return false;
+    return nullptr;
   }
-  return true;
+  File file(std::fopen(path.c_str(), "wb"));
+  if (!file) error = "cannot open the file for writing";
+  return file;
 }
 
 }  // namespace
@@ -168,12 +172,8 @@ bool ImageCodec::decode(const std::string& bytes, Image& image, std::string& err
 }
 
 bool ImageCodec::writePng(const std::string& path, const Image& image, std::string& error) {
-  if (!wellFormed(image, error)) return false;
-  File file(std::fopen(path.c_str(), "wb"));
-  if (!file) {
-    error = "cannot open the file for writing";
-    return false;
-  }
+  File file = openForWriting(path, image, error);
+  if (!file) return false;
   PngErrors errors;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &errors, pngError, pngWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -207,12 +207,8 @@ bool ImageCodec::writePng(const std::string& path, const Image& image, std::stri
 }
 
 bool ImageCodec::writeJpeg(const std::string& path, const Image& image, int quality, std::string& error) {
-  if (!wellFormed(image, error)) return false;
-  File file(std::fopen(path.c_str(), "wb"));
-  if (!file) {
-    error = "cannot open the file for writing";
-    return false;
-  }
+  File file = openForWriting(path, image, error);
+  if (!file) return false;
   jpeg_compress_struct info;
   JpegErrors errors;
   info.err = jpeg_std_error(&errors.manager);
