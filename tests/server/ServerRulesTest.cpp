@@ -14,6 +14,9 @@
 #include "ServerConfigLoader.h"
 #include "ServerLog.h"
 #include "ServerText.h"
+#include "SqliteStorage.h"
+#include "StorageError.h"
+#include "TempDir.h"
 #include "account/UserData.h"
 #include "game/GameData.h"
 #include "game/HttpGameResultRequest.h"
@@ -22,6 +25,8 @@
 #include "net/HttpBulletUpdateRequest.h"
 #include "net/HttpBuyDiamondRequest.h"
 #include "net/HttpBuyGoldRequest.h"
+#include "net/HttpDiamondLotteryRequest.h"
+#include "net/HttpLotteryPetRequset.h"
 #include "net/HttpNewGameRequest.h"
 #include "net/HttpRankLastWeekRequest.h"
 #include "net/HttpRankRequest.h"
@@ -251,6 +256,23 @@ TEST_F(ServerRulesTest, SpendingMoreThanTheBalanceChangesNothing) {
   EXPECT_EQ(user()->BulletLevel, 4);  // told in the refused answer as well
 }
 
+TEST_F(ServerRulesTest, PetDrawsFollowTheWeightsOfThePetTable) {
+  server.execute("UPDATE pets SET weight = CASE WHEN id = 3 THEN 1 ELSE 0 END");
+  server.execute("UPDATE accounts SET diamond = 30 WHERE id = ?", {server.userId()});
+  auto ten = server.roundTrip(HttpDiamondLotteryRequest::create());
+  ASSERT_EQ(ten->getErrorText(), "");
+  EXPECT_EQ(ten->petIds, std::vector<int>(10, 3));
+  server.execute("UPDATE pets SET weight = CASE WHEN id = 9 THEN 5 ELSE 0 END");
+  auto once = server.roundTrip(HttpLotteryPetRequset::create());
+  ASSERT_EQ(once->getErrorText(), "");
+  EXPECT_EQ(once->petId, 9);
+  // With nothing left to draw, nothing is paid.
+  server.execute("UPDATE pets SET weight = 0");
+  EXPECT_NE(server.roundTrip(HttpLotteryPetRequset::create())->getErrorText(), "");
+  EXPECT_EQ(column("gold"), 2000 - 1000);
+  EXPECT_EQ(server.value("SELECT SUM(count) FROM account_pets WHERE user_id = ?", {server.userId()}), 11);
+}
+
 TEST_F(ServerRulesTest, RequestsUnderAWrongKeyOrForAnotherAccountAreRefused) {
   ServerLog::setQuiet(true);
   const int64_t me = server.userId();
@@ -282,6 +304,19 @@ TEST_F(ServerRulesTest, RequestsUnderAWrongKeyOrForAnotherAccountAreRefused) {
   EXPECT_EQ(column("gold"), gold + 1000);
   EXPECT_EQ(column("diamond"), 10);
   ServerLog::setQuiet(false);
+}
+
+TEST_F(ServerRulesTest, UnknownActionsAndOversizedBodiesAreRefusedAtTheDoor) {
+  httplib::Client client("127.0.0.1", server.port());
+  auto unknown = client.Post("/VorraServer/dropTables.action", "x", "application/octet-stream");
+  ASSERT_TRUE(unknown);
+  EXPECT_EQ(unknown->status, 404);
+  const std::string huge(GameServer::kMaxBodyBytes + 1, 'x');
+  auto oversized = client.Post("/VorraServer/refresh.action", huge, "application/octet-stream");
+  ASSERT_TRUE(oversized);
+  EXPECT_EQ(oversized->status, 413);
+  // The game goes on being served.
+  EXPECT_EQ(server.roundTrip(HttpRefreshRequest::create())->getErrorText(), "");
 }
 
 TEST_F(ServerRulesTest, ConcurrentPurchasesFromTwoServersOnOneDatabaseAddUpExactly) {
@@ -349,6 +384,50 @@ TEST_F(ServerRulesTest, PaymentReceiptCreditsItsOrderExactlyOnce) {
   EXPECT_EQ(server.value("SELECT COUNT(*) FROM ledger WHERE receipt = 'R-1'"), 1);
   server.roundTrip(HttpRefreshRequest::create());
   EXPECT_EQ(user()->Diamond, 80);
+  ServerLog::setQuiet(false);
+}
+
+// Requests that arrive together share a commit; each keeps its own outcome.
+TEST(ServerStorageTest, TransactionsRunTogetherKeepTheirOwnOutcomes) {
+  ServerLog::setQuiet(true);
+  TempDir folder;
+  std::string error;
+  std::unique_ptr<SqliteStorage> storage = SqliteStorage::open(folder.path() + "game.db", error);
+  ASSERT_TRUE(storage) << error;
+  ASSERT_EQ(storage->transact([](StorageTransaction& tx) {
+    tx.execute("CREATE TABLE marks (id INTEGER PRIMARY KEY)");
+    return true;
+  }),
+            Storage::Outcome::Committed);
+  constexpr int kWorks = 48;
+  std::vector<Storage::Outcome> outcomes(kWorks);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kWorks; ++i) {
+    threads.emplace_back([&, i] {
+      outcomes[i] = storage->transact([i](StorageTransaction& tx) {
+        tx.execute("INSERT INTO marks (id) VALUES (?)", {int64_t{i}});
+        if (i % 3 == 0) tx.execute("INSERT INTO nowhere VALUES (1)");  // fails in the database
+        if (i % 3 == 1) throw std::runtime_error("a rule broke");
+        return i % 6 != 2;  // some roll back
+      });
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  std::vector<int64_t> kept;
+  storage->transact([&](StorageTransaction& tx) {
+    for (const SqlRow& row : tx.query("SELECT id FROM marks ORDER BY id")) kept.push_back(row.integer(0));
+    return false;
+  });
+  std::vector<int64_t> expected;
+  for (int i = 0; i < kWorks; ++i) {
+    SCOPED_TRACE(i);
+    const Storage::Outcome outcome = i % 3 != 2   ? Storage::Outcome::Failed
+                                     : i % 6 == 2 ? Storage::Outcome::RolledBack
+                                                  : Storage::Outcome::Committed;
+    EXPECT_EQ(outcomes[i], outcome);
+    if (outcome == Storage::Outcome::Committed) expected.push_back(i);
+  }
+  EXPECT_EQ(kept, expected);
   ServerLog::setQuiet(false);
 }
 
