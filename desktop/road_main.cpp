@@ -146,7 +146,10 @@ class Road {
     screen("game");
 
     DemoBot bot(host_, 1.0f);
-    while (bot.getFrames() < 60 * 300 && !GameScene::shareGameScene()->isResultRequested()) bot.tick();
+    while (bot.getFrames() < 60 * 300 && !GameScene::shareGameScene()->isResultRequested()) {
+      declineOffer();
+      bot.tick();
+    }
     if (!GameScene::shareGameScene()->isResultRequested()) return fail("the game did not end");
     std::printf("  played: score %d, gold %d, chains %d, enemies defeated %d\n",
                 GameData::shareData()->getBaseScore(), GameData::shareData()->getGold(), bot.getChains(),
@@ -216,6 +219,18 @@ class Road {
       std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return true;
+  }
+  // The game's item offers are declined: the game goes on either way.
+  void declineOffer() {
+    BaseDialogLayer* dialog = DialogController::shareData()->getCurrentDialog();
+    if (!dialog || dialog->getParent() != GameScene::shareGameScene()->getOwnerScene()) return;
+    for (engine::Node* child : dialog->getContent()->getChildren())
+      if (auto* group = dynamic_cast<engine::ui::TouchGroup*>(child))
+        if (engine::ui::Widget* close = group->getWidgetByName("close_btn")) {
+          std::printf("screen %d: item offer in the game, declined\n", ++screens_);
+          if (close->isVisible()) pressIn(dialog, "close_btn");
+          return;
+        }
   }
   static BaseMenuLayer* current() { return MenuController::shareData()->getCurrentLayer(); }
   static ShopItemLayer* slotOf(MenuShopLayer* shop, int type) {

@@ -164,9 +164,22 @@ class RoadTest : public MenuTest {
     if (!stepUntil([this] { return inGame(); })) return false;
     DemoBot bot(host, 1.0f);
     const long limit = 60 * 240;
-    while (bot.getFrames() < limit && !GameScene::shareGameScene()->isResultRequested()) bot.tick();
+    while (bot.getFrames() < limit && !GameScene::shareGameScene()->isResultRequested()) {
+      declineOffer();
+      bot.tick();
+    }
     server->clock().advanceSeconds(GameScene::shareGameScene()->getGameTime() + 20);
     return GameScene::shareGameScene()->isResultRequested();
+  }
+  // The game's item offers (at the start, and the continue at the end) are
+  // declined once shown: the game goes on either way.
+  void declineOffer() {
+    BaseDialogLayer* dialog = DialogController::shareData()->getCurrentDialog();
+    if (!dialog || dialog->getParent() != GameScene::shareGameScene()->getOwnerScene()) return;
+    engine::ui::TouchGroup* widgets = dialogWidgets(dialog);
+    engine::ui::Widget* close = widgets ? widgets->getWidgetByName("close_btn") : nullptr;
+    if (!close || !close->isVisible()) return;
+    pressInDialog("close_btn");
   }
   bool waitForResultAnswer() {
     return stepUntil([] { return GameScene::shareGameScene()->isResultAnswered(); }) && waitForAnswer();
