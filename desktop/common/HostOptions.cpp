@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "JourneyWorld.h"
 #include "app/ChannelName.h"
 #include "engine/plugin/SimulatedIAP.h"
 
@@ -29,14 +30,27 @@ OptionResult parseCommonOption(const std::string& arg, const char* value, HostOp
     o.demo = true;
     return OptionResult::Taken;
   }
-  if (arg != "--size" && arg != "--channel" && arg != "--seed" && arg != "--pay")
+  if (arg == "--journey") {
+    o.journey = true;
+    return OptionResult::Taken;
+  }
+  if (arg != "--size" && arg != "--channel" && arg != "--seed" && arg != "--pay" &&
+      arg != "--journey-fault" && arg != "--journey-dir")
     return OptionResult::NotMine;
   if (!value) return OptionResult::Bad;
   consumedValue = true;
-  if (arg == "--size") {
+  if (arg == "--journey-fault") {
+    JourneyWorld::Fault fault;
+    if (!JourneyWorld::parseFault(value, fault)) return OptionResult::Bad;
+    o.journeyFault = value;
+  } else if (arg == "--journey-dir") {
+    if (!*value) return OptionResult::Bad;
+    o.journeyDir = value;
+  } else if (arg == "--size") {
     if (std::sscanf(value, "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0 ||
         o.width > 8192 || o.height > 8192)
       return OptionResult::Bad;
+    o.hasSize = true;
   } else if (arg == "--channel") {
     if (!parseHostInt(value, o.channel)) return OptionResult::Bad;
     o.hasChannel = true;
