@@ -5,7 +5,8 @@
 //
 //   game_desktop [--size WxH] [--headless] [--frames N] [--screenshot FILE]
 //                [--shots DIR] [--shot-every FRAMES] [--channel ID] [--pay success|fail|cancel]
-//                [--seed N] [--demo] [--journey [--journey-fault refuse-new-games] [--journey-dir DIR]]
+//                [--seed N] [--demo]
+//                [--journey [--journey-fault refuse-registration|refuse-new-games] [--journey-dir DIR]]
 //
 // --demo plays one whole game with the bot (in the window, or off-screen with
 // a picture every few seconds); its stored settings live in a scratch folder.
@@ -54,7 +55,8 @@ void usage() {
                "usage: game_desktop [--size WxH] [--headless] [--frames N] [--screenshot FILE]\n"
                "                    [--shots DIR] [--shot-every FRAMES] [--channel ID]\n"
                "                    [--pay success|fail|cancel] [--seed N] [--demo]\n"
-               "                    [--journey [--journey-fault refuse-new-games] [--journey-dir DIR]]\n");
+               "                    [--journey [--journey-dir DIR]\n"
+               "                      [--journey-fault refuse-registration|refuse-new-games]]\n");
 }
 
 bool parseArgs(int argc, char** argv, Options& o) {

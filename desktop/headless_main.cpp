@@ -10,11 +10,12 @@
 // prints the final score, gold, chains and frames; its stored settings live
 // in a scratch folder, so the player's own are never touched.
 //
-// --journey [--journey-fault refuse-new-games] [--journey-dir DIR] plays a new
-// player's road through the screens against a development server started for
-// it (fresh database, fresh stored settings), printing one line per screen and
-// writing each screen's picture (720 x 1280) and a contact sheet to DIR
-// (out/journey); exits non-zero at the first screen that does not appear.
+// --journey [--journey-dir DIR] plays a new player's road through the screens
+// against a development server started for it (fresh database, fresh stored
+// settings), printing one line per screen and writing each screen's picture
+// (720 x 1280) and a contact sheet to DIR (out/journey); exits non-zero at the
+// first screen that does not appear or an error message. --journey-fault makes
+// the server refuse something on purpose, to see the journey notice.
 
 #include <cstdio>
 #include <memory>
@@ -48,7 +49,8 @@ void usage() {
   std::fprintf(stderr,
                "usage: game_headless [--frames N] [--size WxH] [--channel ID] [--background FRAME]\n"
                "                     [--pay success|fail|cancel] [--seed N] [--demo]\n"
-               "                     [--journey [--journey-fault refuse-new-games] [--journey-dir DIR]]\n");
+               "                     [--journey [--journey-dir DIR]\n"
+               "                       [--journey-fault refuse-registration|refuse-new-games]]\n");
 }
 
 bool parseArgs(int argc, char** argv, Options& o) {

@@ -6,6 +6,7 @@
 #include <regex>
 #include <system_error>
 
+#include "BoardReader.h"
 #include "ContactSheet.h"
 
 namespace {
@@ -14,6 +15,12 @@ namespace {
 constexpr const char* kMessageBox = "confirm_box";
 constexpr const char* kMessageText = "TextArea";
 constexpr const char* kContactSheet = "contact-sheet.png";
+// A board is on the screen when most of its 42 cells show a block.
+constexpr size_t kBoardBlocks = 30;
+// Frames a message box may stay up before it counts (one closing takes a few).
+constexpr int kMessageGraceFrames = 45;
+// Frames the board must stand still before the player draws.
+constexpr int kStillFrames = 6;
 
 std::string numbered(size_t index, const std::string& name) {
   char prefix[8];
@@ -40,14 +47,51 @@ JourneyStep::Act back() {
     return true;
   };
 }
+JourneyStep::Act typeInto(const std::string& name, const std::string& text) {
+  return [name, text](ScriptedPlayer& p) { return p.tap(name) && p.type(text); };
+}
 JourneyStep::Act then(JourneyStep::Act first, JourneyStep::Act second) {
   return [first, second](ScriptedPlayer& p) { return first(p) && second(p); };
 }
+JourneyStep::Act playUntil(JourneyStep::Sight over, int maxFrames) {
+  return [over, maxFrames](ScriptedPlayer& p) {
+    BoardReader eyes;
+    int still = 0;
+    const long until = p.getFrames() + maxFrames;
+    while (p.getFrames() < until) {
+      if (over(p) || p.shows(kMessageBox)) return true;
+      eyes.look();
+      still = eyes.isStill() ? still + 1 : 0;
+      if (still >= kStillFrames) {
+        std::vector<engine::Vec2> chain = eyes.findChain();
+        if (!chain.empty()) {
+          p.draw(chain);
+          still = 0;
+          continue;
+        }
+      }
+      if (!p.frame()) return false;
+    }
+    return false;
+  };
+}
+
+JourneyStep::Sight seesBoard() {
+  return [](const ScriptedPlayer&) {
+    BoardReader eyes;
+    eyes.look();
+    return eyes.getBlocks().size() >= kBoardBlocks;
+  };
+}
+
 JourneyStep::Sight sees(const std::string& name) {
   return [name](const ScriptedPlayer& p) { return p.shows(name); };
 }
 JourneyStep::Sight seesPicture(const std::string& file) {
   return [file](const ScriptedPlayer& p) { return p.findPicture(file) != nullptr; };
+}
+JourneyStep::Sight seesText(const std::string& name, const std::string& text) {
+  return [name, text](const ScriptedPlayer& p) { return p.textOf(name) == text; };
 }
 JourneyStep::Sight seesAll(std::vector<std::string> names) {
   return [names](const ScriptedPlayer& p) {
@@ -106,13 +150,18 @@ int Journey::run(const std::vector<JourneyStep>& steps) {
       fail(i, step, "what the player had to touch on the way is not on the screen");
       return 1;
     }
+    // A message box still closing from the step before is given a moment.
     std::string message;
+    int shownFor = 0;
     const bool arrived = player_.waitFor(
         [&] {
+          if (step.arrived(player_)) return true;
           message = unexpectedMessage(step);
-          return !message.empty() || step.arrived(player_);
+          shownFor = message.empty() ? 0 : shownFor + 1;
+          return shownFor > kMessageGraceFrames;
         },
         step.maxFrames);
+    if (arrived && shownFor <= kMessageGraceFrames) message.clear();
     if (player_.isClosed()) break;
     if (!message.empty()) {
       fail(i, step, message);
@@ -123,9 +172,11 @@ int Journey::run(const std::vector<JourneyStep>& steps) {
       return 1;
     }
     // Let it settle (appearing animations), still watching for errors.
+    shownFor = 0;
     for (int f = 0; f < kSettleFrames && player_.frame(); ++f) {
       message = unexpectedMessage(step);
-      if (!message.empty()) {
+      shownFor = message.empty() ? 0 : shownFor + 1;
+      if (shownFor > kMessageGraceFrames) {
         fail(i, step, message);
         return 1;
       }

@@ -26,11 +26,20 @@ JourneyStep::Act nothing();
 JourneyStep::Act tap(const std::string& name);
 JourneyStep::Act tapPicture(const std::string& file);
 JourneyStep::Act back();
+// Taps the named field and types the text with the keyboard it opens.
+JourneyStep::Act typeInto(const std::string& name, const std::string& text);
 JourneyStep::Act then(JourneyStep::Act first, JourneyStep::Act second);
+// Plays the puzzle as a player would, drawing the longest chain it sees
+// whenever the board stands still, until `over` shows (or a message box
+// does); false when that does not happen within `maxFrames`.
+JourneyStep::Act playUntil(JourneyStep::Sight over, int maxFrames = 60 * 60 * 3);
 // What the screen shows.
 JourneyStep::Sight sees(const std::string& name);
 JourneyStep::Sight seesPicture(const std::string& file);
 JourneyStep::Sight seesAll(std::vector<std::string> names);
+JourneyStep::Sight seesText(const std::string& name, const std::string& text);
+// The puzzle board: at least most of its blocks are on the screen.
+JourneyStep::Sight seesBoard();
 }  // namespace journey
 
 // The player's whole road through the game, as far as this build's screens go.

@@ -10,6 +10,8 @@
 #include "SecureRandom.h"
 #include "ServerConfigLoader.h"
 #include "ServerInstance.h"
+#include "app/LocalSettings.h"
+#include "app/TutorialStage.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "net/CIdea.h"
@@ -38,6 +40,10 @@ bool JourneyWorld::parseFault(const std::string& text, Fault& out) {
     out = Fault::RefuseNewGames;
     return true;
   }
+  if (text == "refuse-registration") {
+    out = Fault::RefuseRegistration;
+    return true;
+  }
   return false;
 }
 
@@ -49,6 +55,8 @@ JourneyWorld::JourneyWorld() : clock_(wallClockMs()) {
   if (const char* dir = mkdtemp(pattern.data())) {
     folder_ = dir;
     engine::FileUtils::getInstance()->setWritablePath(folder_ + "/settings/");
+    // The lessons' first game does not end yet: the player starts past them.
+    LocalSettings::setTutorialIndex(TutorialStage::kDone);
   }
 }
 
@@ -74,11 +82,15 @@ bool JourneyWorld::start(Fault fault, std::string& error) {
   config.paymentSecret = SecureRandom::hex(16);
   server_ = ServerInstance::open(folder_ + "/game.db", config, clock_, /*seedWorld=*/true, error);
   if (!server_) return false;
-  if (fault == Fault::RefuseNewGames) {
-    server_->storage().transact([](StorageTransaction& tx) {
-      tx.execute(
-          "CREATE TRIGGER journey_refuses_new_games BEFORE INSERT ON games "
-          "BEGIN SELECT RAISE(ABORT, 'new games refused on purpose'); END");
+  // The fault is the database's: the server's own code runs unchanged and
+  // answers as it does when its storage fails.
+  const char* refusedTable = fault == Fault::RefuseNewGames       ? "games"
+                             : fault == Fault::RefuseRegistration ? "accounts"
+                                                                  : nullptr;
+  if (refusedTable) {
+    server_->storage().transact([&](StorageTransaction& tx) {
+      tx.execute(std::string("CREATE TRIGGER journey_fault BEFORE INSERT ON ") + refusedTable +
+                 " BEGIN SELECT RAISE(ABORT, 'refused on purpose'); END");
       return true;
     });
   }

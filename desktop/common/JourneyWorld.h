@@ -15,7 +15,7 @@ class ServerInstance;
 class JourneyWorld {
  public:
   // What the server does wrong on purpose, to prove the journey notices.
-  enum class Fault { None, RefuseNewGames };
+  enum class Fault { None, RefuseRegistration, RefuseNewGames };
   static bool parseFault(const std::string& text, Fault& out);
 
   // Before the start-up: the stored settings are read from the scratch folder.
