@@ -5,6 +5,7 @@
 //
 //   game_desktop [--size WxH] [--headless] [--frames N] [--screenshot FILE]
 //                [--shots DIR] [--shot-every FRAMES] [--channel ID] [--pay success|fail|cancel]
+//                [--social success|fail|cancel] [--social-id ID]
 //                [--seed N] [--demo]
 //                [--journey [--journey-fault refuse-registration|refuse-new-games] [--journey-dir DIR]]
 //
@@ -27,6 +28,7 @@
 #include "common/JourneyRun.h"
 #include "common/JourneyWorld.h"
 #include "config/ConfigurationFailure.h"
+#include "config/TextLoader.h"
 #include "engine/audio/SdlMixerSoundEngine.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/Director.h"
@@ -54,7 +56,8 @@ void usage() {
   std::fprintf(stderr,
                "usage: game_desktop [--size WxH] [--headless] [--frames N] [--screenshot FILE]\n"
                "                    [--shots DIR] [--shot-every FRAMES] [--channel ID]\n"
-               "                    [--pay success|fail|cancel] [--seed N] [--demo]\n"
+               "                    [--pay success|fail|cancel] [--social success|fail|cancel]\n"
+               "                    [--social-id ID] [--seed N] [--demo]\n"
                "                    [--journey [--journey-dir DIR]\n"
                "                      [--journey-fault refuse-registration|refuse-new-games]]\n");
 }
@@ -137,7 +140,10 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<engine::SdlHost> host;
   if (!options.headless) {
-    host = engine::SdlHost::openWindow(kTitle, options.common.width, options.common.height);
+    // The logo shows the same name (the art generator reads the same key).
+    const std::string name = TextLoader::shareTextLoader()->getString("game_name");
+    host = engine::SdlHost::openWindow(name.empty() ? "game" : name, options.common.width,
+                                       options.common.height);
     if (!host) std::printf("No display: running off-screen.\n");
   }
   if (!host) host = engine::SdlHost::openOffscreen();

@@ -6,6 +6,7 @@
 #include "JourneyWorld.h"
 #include "app/ChannelName.h"
 #include "engine/plugin/SimulatedIAP.h"
+#include "engine/plugin/SimulatedSocial.h"
 
 bool parseHostInt(const char* text, int& out) {
   char* end = nullptr;
@@ -34,8 +35,8 @@ OptionResult parseCommonOption(const std::string& arg, const char* value, HostOp
     o.journey = true;
     return OptionResult::Taken;
   }
-  if (arg != "--size" && arg != "--channel" && arg != "--seed" && arg != "--pay" &&
-      arg != "--journey-fault" && arg != "--journey-dir")
+  if (arg != "--size" && arg != "--channel" && arg != "--seed" && arg != "--pay" && arg != "--social" &&
+      arg != "--social-id" && arg != "--journey-fault" && arg != "--journey-dir")
     return OptionResult::NotMine;
   if (!value) return OptionResult::Bad;
   consumedValue = true;
@@ -59,6 +60,13 @@ OptionResult parseCommonOption(const std::string& arg, const char* value, HostOp
     if (!parseHostInt(value, seed)) return OptionResult::Bad;
     o.seed = seed;
     o.hasSeed = true;
+  } else if (arg == "--social") {
+    engine::SimulatedSocial::Outcome outcome;
+    if (!engine::SimulatedSocial::parseOutcome(value, outcome)) return OptionResult::Bad;
+    engine::SimulatedSocial::setOutcome(outcome);
+  } else if (arg == "--social-id") {
+    if (!*value) return OptionResult::Bad;
+    engine::SimulatedSocial::setIdentity(value);
   } else {
     engine::SimulatedIAP::Outcome outcome;
     if (!engine::SimulatedIAP::parseOutcome(value, outcome)) return OptionResult::Bad;
