@@ -76,6 +76,16 @@ OptionResult parseCommonOption(const std::string& arg, const char* value, HostOp
 }
 
 void applyHostOptions(HostOptions& o) {
+  // The journey buys diamonds: a distribution with its own payment service and no logo of its own.
+  if (o.journey && !o.hasChannel) {
+    o.channel = kJourneyChannel;
+    o.hasChannel = true;
+  }
+  // The same road every time: the same boards.
+  if (o.journey && !o.hasSeed && !std::getenv("GAME_SEED")) {
+    o.seed = kJourneySeed;
+    o.hasSeed = true;
+  }
   if (o.hasChannel) ChannelName::shareChannelName()->overrideChannel(o.channel);
   if (o.hasSeed) setenv("GAME_SEED", std::to_string(o.seed).c_str(), 1);
   if (const char* env = std::getenv("GAME_SEED"); env && !o.hasSeed) o.seed = std::atol(env);

@@ -28,6 +28,10 @@ enum class OptionResult { NotMine, Taken, Bad };
 OptionResult parseCommonOption(const std::string& arg, const char* value, HostOptions& options,
                                bool& consumedValue);
 
+// The distribution a journey plays unless told otherwise.
+constexpr int kJourneyChannel = 6;
+constexpr int kJourneySeed = 1;
+
 // Applies what the options ask before the start-up runs: the distribution
 // override and the fixed seed (the start-up seeds once, from GAME_SEED).
 void applyHostOptions(HostOptions& options);

@@ -38,6 +38,9 @@ JourneyStep::Act nothing() {
 JourneyStep::Act tap(const std::string& name) {
   return [name](ScriptedPlayer& p) { return p.tap(name); };
 }
+JourneyStep::Act tapNth(const std::string& name, size_t index) {
+  return [name, index](ScriptedPlayer& p) { return p.tapNth(name, index); };
+}
 JourneyStep::Act tapPicture(const std::string& file) {
   return [file](ScriptedPlayer& p) { return p.tapPicture(file); };
 }
@@ -50,8 +53,24 @@ JourneyStep::Act back() {
 JourneyStep::Act typeInto(const std::string& name, const std::string& text) {
   return [name, text](ScriptedPlayer& p) { return p.tap(name) && p.type(text); };
 }
-JourneyStep::Act then(JourneyStep::Act first, JourneyStep::Act second) {
-  return [first, second](ScriptedPlayer& p) { return first(p) && second(p); };
+JourneyStep::Act remember(const std::string& name, std::shared_ptr<std::string> into) {
+  return [name, into](ScriptedPlayer& p) {
+    *into = p.textOf(name);
+    return p.shows(name);
+  };
+}
+JourneyStep::Act pause(int frames) {
+  return [frames](ScriptedPlayer& p) {
+    p.frames(frames);
+    return !p.isClosed();
+  };
+}
+JourneyStep::Act then(std::vector<JourneyStep::Act> acts) {
+  return [acts](ScriptedPlayer& p) {
+    for (const JourneyStep::Act& act : acts)
+      if (!act(p)) return false;
+    return true;
+  };
 }
 JourneyStep::Act playUntil(JourneyStep::Sight over, int maxFrames) {
   return [over, maxFrames](ScriptedPlayer& p) {
@@ -90,8 +109,21 @@ JourneyStep::Sight sees(const std::string& name) {
 JourneyStep::Sight seesPicture(const std::string& file) {
   return [file](const ScriptedPlayer& p) { return p.findPicture(file) != nullptr; };
 }
+JourneyStep::Sight backTo(const std::string& name, const std::string& closed) {
+  return [name, closed](const ScriptedPlayer& p) { return p.shows(name) && !p.shows(closed); };
+}
+JourneyStep::Sight changed(const std::string& name, std::shared_ptr<const std::string> before) {
+  return [name, before](const ScriptedPlayer& p) { return p.shows(name) && p.textOf(name) != *before; };
+}
 JourneyStep::Sight seesText(const std::string& name, const std::string& text) {
   return [name, text](const ScriptedPlayer& p) { return p.textOf(name) == text; };
+}
+JourneyStep::Sight seesAny(std::vector<std::string> names) {
+  return [names](const ScriptedPlayer& p) {
+    for (const std::string& name : names)
+      if (p.shows(name)) return true;
+    return false;
+  };
 }
 JourneyStep::Sight seesAll(std::vector<std::string> names) {
   return [names](const ScriptedPlayer& p) {

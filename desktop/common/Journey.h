@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,17 @@ namespace journey {
 // What the player does.
 JourneyStep::Act nothing();
 JourneyStep::Act tap(const std::string& name);
+JourneyStep::Act tapNth(const std::string& name, size_t index);
 JourneyStep::Act tapPicture(const std::string& file);
 JourneyStep::Act back();
+// Lets a closing dialog or a sliding screen finish (about half a second).
+JourneyStep::Act pause(int frames = 40);
 // Taps the named field and types the text with the keyboard it opens.
 JourneyStep::Act typeInto(const std::string& name, const std::string& text);
-JourneyStep::Act then(JourneyStep::Act first, JourneyStep::Act second);
+// Notes the text the named label shows now (to see it change later).
+JourneyStep::Act remember(const std::string& name, std::shared_ptr<std::string> into);
+// The acts one after the other, as long as each one could be done.
+JourneyStep::Act then(std::vector<JourneyStep::Act> acts);
 // Plays the puzzle as a player would, drawing the longest chain it sees
 // whenever the board stands still, until `over` shows (or a message box
 // does); false when that does not happen within `maxFrames`.
@@ -36,7 +43,12 @@ JourneyStep::Act playUntil(JourneyStep::Sight over, int maxFrames = 60 * 60 * 3)
 // What the screen shows.
 JourneyStep::Sight sees(const std::string& name);
 JourneyStep::Sight seesPicture(const std::string& file);
+JourneyStep::Sight seesAny(std::vector<std::string> names);
 JourneyStep::Sight seesAll(std::vector<std::string> names);
+// `name` is shown and `closed` no longer is (a screen come back to).
+JourneyStep::Sight backTo(const std::string& name, const std::string& closed);
+// The named label shows another text than the one remembered.
+JourneyStep::Sight changed(const std::string& name, std::shared_ptr<const std::string> before);
 JourneyStep::Sight seesText(const std::string& name, const std::string& text);
 // The puzzle board: at least most of its blocks are on the screen.
 JourneyStep::Sight seesBoard();

@@ -7,16 +7,41 @@
 using namespace journey;
 
 std::vector<JourneyStep> journeyRoute() {
+  auto hearts = std::make_shared<std::string>();
+  auto gold = std::make_shared<std::string>();
   return {
       // First start: the splash of the start-up while the pictures load.
       {"start", nothing(), seesPicture("menuscene/splash.jpg")},
-      // The title asks how to play: as a guest, with a nickname.
+      // The title asks how to play: as a guest.
       {"login-choice", nothing(), sees("tourist_button")},
       {"guest-warning", tap("tourist_button"), sees("ok_btn"), 600, /*messageExpected=*/true},
       // Registration and the login chain end in the friends' ranking, the home.
       {"ranking", tap("ok_btn"), seesAll({"ui_game_rank", "ui_rank_item", "TopBarRoot", "EnergyRoot"})},
       {"heart-shop", tap("ui_heart_add_btn"), sees("heart_box")},
-      {"ranking-again", tap("close_btn"),
-       [](const ScriptedPlayer& p) { return !p.shows("heart_box") && p.shows("ui_game_rank"); }},
+      {"ranking-again", tap("close_btn"), backTo("ui_game_rank", "heart_box")},
+      // Pets: one draw.
+      {"pets", tap("ui_button_shangdian"), sees("ui_lottery_btn")},
+      {"pet-draw", tap("ui_lottery_btn"), seesAll({"lottery_root", "ui_tip"})},
+      {"pets-after-draw", tap("ui_ok_btn"), backTo("pet_root", "lottery_root")},
+      // The gold shop, and diamonds bought through the (simulated) payment service.
+      {"gold-shop", then({tap("ui_close_btn"), tap("TopAddGoldBtn")}), sees("GoldShop_root")},
+      {"diamond-shop", tap("TopAddCrystalBtn"), seesAll({"ImageView_diamondshop", "button_buy"})},
+      {"diamonds-bought", tap("button_buy"),
+       seesText("TextArea", "Purchase complete! Your diamonds are waiting in your inbox."), 600, true},
+      // The inbox: a friend's heart and the welcome gold, each accepted with one tap.
+      {"inbox", then({tap("ok_btn"), pause(), tap("ImageView_close"), pause(), tap("ui_button_xinxi")}),
+       sees("sys_message_root")},
+      {"inbox-friends", tap("ui_tab_normal_2"), sees("ui_message_btn")},
+      {"heart-accepted", then({remember("ui_heart_extra", hearts), tap("ui_message_btn")}),
+       changed("ui_heart_extra", hearts)},
+      {"inbox-system", tap("ui_tab_normal_4"), sees("ui_message_btn")},
+      {"gold-accepted", then({remember("TopGoldNumTxt", gold), tap("ui_message_btn")}),
+       changed("TopGoldNumTxt", gold)},
+      // The daily sign-in: today's award.
+      {"sign-in", then({tap("ui_close_btn"), pause(), tap("ui_button_chengjiu")}), sees("sign_in_root")},
+      {"signed-in", tap("btn_get"), seesText("TextArea", "Signed in! Today's reward has been added."), 600,
+       true},
+      {"ranking-after-sign-in", then({tap("ok_btn"), pause(), tap("btn_close")}),
+       backTo("ui_game_rank", "sign_in_root")},
   };
 }

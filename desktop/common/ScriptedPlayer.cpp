@@ -17,6 +17,8 @@ namespace {
 
 // A pause while an answer is awaited: the server's time, not the game's.
 constexpr auto kAnswerPause = std::chrono::milliseconds(1);
+// Enough of the screen's names to tell where the player is.
+constexpr size_t kDescriptionLength = 600;
 // Frames a finger stays down in a tap.
 constexpr int kTapFrames = 2;
 
@@ -27,6 +29,12 @@ engine::Node* findShown(engine::Node* node, const std::string& name) {
   for (auto it = children.rbegin(); it != children.rend(); ++it)
     if (engine::Node* found = findShown(*it, name)) return found;
   return nullptr;
+}
+
+void collectShown(engine::Node* node, const std::string& name, std::vector<engine::Node*>& out) {
+  if (!node || !node->isVisible()) return;
+  if (node->getName() == name) out.push_back(node);
+  for (engine::Node* child : node->getChildren()) collectShown(child, name, out);
 }
 
 bool endsWith(const std::string& text, const std::string& end) {
@@ -44,13 +52,15 @@ engine::Node* findShownPicture(engine::Node* node, const std::string& file) {
 }
 
 void describe(const engine::Node* node, int depth, std::string& out) {
-  if (!node || !node->isVisible() || depth > 3) return;
+  if (!node || !node->isVisible() || depth > 2 || out.size() > kDescriptionLength) return;
   bool named = !node->getName().empty();
   if (named) {
     if (!out.empty()) out += ' ';
     out += node->getName();
   }
-  for (const engine::Node* child : node->getChildren()) describe(child, named ? depth + 1 : depth, out);
+  const auto& children = node->getChildren();
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    describe(*it, named ? depth + 1 : depth, out);
 }
 
 }  // namespace
@@ -72,6 +82,19 @@ void ScriptedPlayer::frames(int count) {
 
 engine::Node* ScriptedPlayer::find(const std::string& name) const {
   return findShown(engine::Director::getInstance()->getRunningScene(), name);
+}
+
+std::vector<engine::Node*> ScriptedPlayer::findAll(const std::string& name) const {
+  std::vector<engine::Node*> found;
+  collectShown(engine::Director::getInstance()->getRunningScene(), name, found);
+  return found;
+}
+
+bool ScriptedPlayer::tapNth(const std::string& name, size_t index) {
+  std::vector<engine::Node*> found = findAll(name);
+  if (index >= found.size()) return false;
+  tapAt(middleOf(found[index]));
+  return true;
 }
 
 engine::Node* ScriptedPlayer::findPicture(const std::string& file) const {

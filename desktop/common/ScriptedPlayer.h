@@ -34,6 +34,8 @@ class ScriptedPlayer {
   // last first, as a finger would meet them); none when it is not shown.
   engine::Node* find(const std::string& name) const;
   bool shows(const std::string& name) const { return find(name) != nullptr; }
+  // Every shown node of that name, in the order they are drawn (a list's rows top to bottom).
+  std::vector<engine::Node*> findAll(const std::string& name) const;
   // The first shown picture drawn from that file of the package (a button
   // without a name is known by its look), e.g. "menuscene/start.png".
   engine::Node* findPicture(const std::string& file) const;
@@ -51,6 +53,8 @@ class ScriptedPlayer {
 
   // A finger down and up on the named node; false when it is not shown.
   bool tap(const std::string& name);
+  // The `index`th (from 0) of the shown nodes of that name.
+  bool tapNth(const std::string& name, size_t index);
   bool tapPicture(const std::string& file);
   void tapAt(const engine::Vec2& point);
   // A finger drawn through the points, one frame apart, lifted at the last.
@@ -60,7 +64,7 @@ class ScriptedPlayer {
   // presses its return key; false when no box is being edited.
   bool type(const std::string& text);
 
-  // The names of the shown nodes, outermost first, for a failure report.
+  // The names of the shown nodes, topmost first, for a failure report.
   std::string describeScreen() const;
 
  private:

@@ -177,7 +177,12 @@ void SdlHost::run(const std::function<bool(unsigned long)>& afterFrame) {
 
 bool SdlHost::saveFrame(const std::string& path) {
   SdlRenderer* r = renderer();
-  if (r && !window_) Director::getInstance()->drawScene();
+  if (r && !window_) {
+    // Drawn twice: some screens (the inbox's rows) only look right from their
+    // second drawing on, as they always do in a window.
+    Director::getInstance()->drawScene();
+    Director::getInstance()->drawScene();
+  }
   int w = 0, h = 0;
   std::vector<uint8_t> rgba;
   if (!r || !r->readPixels(w, h, rgba)) {
