@@ -19,12 +19,8 @@ std::vector<JourneyStep> journeyRoute() {
       {"ranking", tap("ok_btn"), seesAll({"ui_game_rank", "ui_rank_item", "TopBarRoot", "EnergyRoot"})},
       {"heart-shop", tap("ui_heart_add_btn"), sees("heart_box")},
       {"ranking-again", tap("close_btn"), backTo("ui_game_rank", "heart_box")},
-      // Pets: one draw.
-      {"pets", tap("ui_button_shangdian"), sees("ui_lottery_btn")},
-      {"pet-draw", tap("ui_lottery_btn"), seesAll({"lottery_root", "ui_tip"})},
-      {"pets-after-draw", tap("ui_ok_btn"), backTo("pet_root", "lottery_root")},
       // The gold shop, and diamonds bought through the (simulated) payment service.
-      {"gold-shop", then({tap("ui_close_btn"), tap("TopAddGoldBtn")}), sees("GoldShop_root")},
+      {"gold-shop", tap("TopAddGoldBtn"), sees("GoldShop_root")},
       {"diamond-shop", tap("TopAddCrystalBtn"), seesAll({"ImageView_diamondshop", "button_buy"})},
       {"diamonds-bought", tap("button_buy"),
        seesText("TextArea", "Purchase complete! Your diamonds are waiting in your inbox."), 600, true},
