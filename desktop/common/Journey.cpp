@@ -118,6 +118,13 @@ JourneyStep::Sight changed(const std::string& name, std::shared_ptr<const std::s
 JourneyStep::Sight seesText(const std::string& name, const std::string& text) {
   return [name, text](const ScriptedPlayer& p) { return p.textOf(name) == text; };
 }
+JourneyStep::Sight allOf(std::vector<JourneyStep::Sight> sights) {
+  return [sights](const ScriptedPlayer& p) {
+    for (const JourneyStep::Sight& sight : sights)
+      if (!sight(p)) return false;
+    return true;
+  };
+}
 JourneyStep::Sight seesAny(std::vector<std::string> names) {
   return [names](const ScriptedPlayer& p) {
     for (const std::string& name : names)

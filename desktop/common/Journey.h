@@ -43,6 +43,7 @@ JourneyStep::Act playUntil(JourneyStep::Sight over, int maxFrames = 60 * 60 * 3)
 // What the screen shows.
 JourneyStep::Sight sees(const std::string& name);
 JourneyStep::Sight seesPicture(const std::string& file);
+JourneyStep::Sight allOf(std::vector<JourneyStep::Sight> sights);
 JourneyStep::Sight seesAny(std::vector<std::string> names);
 JourneyStep::Sight seesAll(std::vector<std::string> names);
 // `name` is shown and `closed` no longer is (a screen come back to).

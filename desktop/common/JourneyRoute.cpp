@@ -9,6 +9,7 @@ using namespace journey;
 std::vector<JourneyStep> journeyRoute() {
   auto hearts = std::make_shared<std::string>();
   auto gold = std::make_shared<std::string>();
+  auto diamonds = std::make_shared<std::string>();
   return {
       // First start: the splash of the start-up while the pictures load.
       {"start", nothing(), seesPicture("menuscene/splash.jpg")},
@@ -19,20 +20,23 @@ std::vector<JourneyStep> journeyRoute() {
       {"ranking", tap("ok_btn"), seesAll({"ui_game_rank", "ui_rank_item", "TopBarRoot", "EnergyRoot"})},
       {"heart-shop", tap("ui_heart_add_btn"), sees("heart_box")},
       {"ranking-again", tap("close_btn"), backTo("ui_game_rank", "heart_box")},
-      // The gold shop, and diamonds bought through the (simulated) payment service.
+      // The gold shop, and diamonds bought through the (simulated) payment service, which
+      // confirms the payment to the server.
       {"gold-shop", tap("TopAddGoldBtn"), sees("GoldShop_root")},
       {"diamond-shop", tap("TopAddCrystalBtn"), seesAll({"ImageView_diamondshop", "button_buy"})},
-      {"diamonds-bought", tap("button_buy"),
-       seesText("TextArea", "Purchase complete! Your diamonds are waiting in your inbox."), 600, true},
-      // The inbox: a friend's heart and the welcome gold, each accepted with one tap.
+      {"diamonds-bought", then({remember("TopCrystalNumTxt", diamonds), tap("button_buy")}),
+       seesText("TextArea", "Purchase complete! Your diamonds are waiting in your inbox."), 600,
+       /*messageExpected=*/true},
+      // The inbox: a friend's heart, the welcome gold and the purchase's notice, each accepted with one tap.
       {"inbox", then({tap("ok_btn"), pause(), tap("ImageView_close"), pause(), tap("ui_button_xinxi")}),
-       sees("sys_message_root")},
+       allOf({sees("sys_message_root"), changed("TopCrystalNumTxt", diamonds)})},
       {"inbox-friends", tap("ui_tab_normal_2"), sees("ui_message_btn")},
       {"heart-accepted", then({remember("ui_heart_extra", hearts), tap("ui_message_btn")}),
        changed("ui_heart_extra", hearts)},
       {"inbox-system", tap("ui_tab_normal_4"), sees("ui_message_btn")},
-      {"gold-accepted", then({remember("TopGoldNumTxt", gold), tap("ui_message_btn")}),
+      {"gold-accepted", then({remember("TopGoldNumTxt", gold), tapNth("ui_message_btn", 0)}),
        changed("TopGoldNumTxt", gold)},
+      {"purchase-notice-read", tapNth("ui_message_btn", 0), backTo("sys_message_root", "ui_message_btn")},
       // The daily sign-in: today's award.
       {"sign-in", then({tap("ui_close_btn"), pause(), tap("ui_button_chengjiu")}), sees("sign_in_root")},
       {"signed-in", tap("btn_get"), seesText("TextArea", "Signed in! Today's reward has been added."), 600,

@@ -107,6 +107,10 @@ bool JourneyWorld::start(Fault fault, std::string& error) {
   DeploySettings::shareDeploySettings()->loadFromText(settings.dump(), "journey");
   CIdea::getInstance()->reloadDefaultKey();
   CIdea::getInstance()->setDefaultKey();
+  // The simulated payment service confirms payments to this server, signed
+  // with its secret, as a real one confirms them to the merchant's server.
+  setenv("GAME_PAY_NOTIFY_URL", (baseUrl() + "payNotify").c_str(), 1);
+  setenv("GAME_PAY_NOTIFY_SECRET", config.paymentSecret.c_str(), 1);
   return true;
 }
 

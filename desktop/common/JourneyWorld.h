@@ -24,8 +24,9 @@ class JourneyWorld {
   JourneyWorld(const JourneyWorld&) = delete;
   JourneyWorld& operator=(const JourneyWorld&) = delete;
 
-  // Starts the server and points the game at it; false (with `error`) when
-  // it cannot. Call after the start-up read the shipped deployment settings.
+  // Starts the server and points the game (and the simulated payment
+  // service's confirmations) at it; false (with `error`) when it cannot. Call
+  // after the start-up read the shipped deployment settings.
   bool start(Fault fault, std::string& error);
   std::string baseUrl() const;
   // Moves the server's clock on with the game's.
