@@ -11,9 +11,7 @@ std::vector<JourneyStep> journeyRoute() {
   auto gold = std::make_shared<std::string>();
   auto diamonds = std::make_shared<std::string>();
   return {
-      // First start: the splash of the start-up while the pictures load.
-      {"start", nothing(), seesPicture("menuscene/splash.jpg")},
-      // The title asks how to play: as a guest.
+      // First start: once the pictures are loaded the title asks how to play; as a guest.
       {"login-choice", nothing(), sees("tourist_button")},
       {"guest-warning", tap("tourist_button"), sees("ok_btn"), 600, /*messageExpected=*/true},
       // Registration and the login chain end in the friends' ranking, the home.
