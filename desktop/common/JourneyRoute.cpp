@@ -41,5 +41,25 @@ std::vector<JourneyStep> journeyRoute() {
        true},
       {"ranking-after-sign-in", then({tap("ok_btn"), pause(), tap("btn_close")}),
        backTo("ui_game_rank", "sign_in_root")},
+      // The item shop before a game: its own lesson first (the bullet upgrade), then one item bought.
+      {"item-shop", tap("ui_button_next"), seesAll({"ui_daojushangdian", "ui_shop_start_btn"})},
+      {"bullet-upgrade", tap("ui_bullet_upgrade_btn"), sees("ui_zidanshengji")},
+      {"bullet-upgraded", tap("ok_btn"), seesText("TextArea", "Bullets upgraded!"), 600,
+       /*messageExpected=*/true},
+      {"item-chosen",
+       then({tap("ok_btn"), pause(), remember("TopGoldNumTxt", gold), tapNth("ui_shop_item_btn", 0)}),
+       changed("TopGoldNumTxt", gold)},
+      // A whole game, played with drawn chains until its end shows the new score, then the result.
+      {"game", tap("ui_shop_start_btn"), seesBoard()},
+      {"new-score", playUntil(sees("ui_new_high_score")), sees("ui_new_high_score")},
+      {"result", tap("ui_ok_btn"), seesAll({"ui_tongji", "ui_yellow_button"})},
+      // Back home: a heart fewer, the week's score on the player's row.
+      // (The result's buttons wake once its count-up is skipped with a tap, or ends.)
+      {"ranking-after-game", then({tap("Panel"), pause(), tap("ui_yellow_button")}),
+       backTo("ui_game_rank", "ui_tongji")},
+      // Pets: one draw.
+      {"pets", tap("ui_button_shangdian"), sees("ui_lottery_btn")},
+      {"pet-draw", tap("ui_lottery_btn"), seesAll({"lottery_root", "ui_tip"})},
+      {"pets-after-draw", tap("ui_ok_btn"), backTo("pet_root", "lottery_root")},
   };
 }
