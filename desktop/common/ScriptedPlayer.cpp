@@ -19,6 +19,8 @@ namespace {
 constexpr auto kAnswerPause = std::chrono::milliseconds(1);
 // Enough of the screen's names to tell where the player is.
 constexpr size_t kDescriptionLength = 600;
+// Frames at most spent waiting for the server before a touch.
+constexpr int kAnswerFrames = 60 * 20;
 // Frames a finger stays down in a tap.
 constexpr int kTapFrames = 2;
 
@@ -136,10 +138,17 @@ bool ScriptedPlayer::tapPicture(const std::string& file) {
 }
 
 void ScriptedPlayer::tapAt(const engine::Vec2& point) {
+  waitForAnswers();
   fingers_.touchDown(point);
   frames(kTapFrames);
   fingers_.touchUp(point);
   frame();
+}
+
+void ScriptedPlayer::waitForAnswers() {
+  // A person waits for the waiting indicator to go before touching again.
+  for (int i = 0; i < kAnswerFrames && engine::HttpClient::getInstance()->pendingCount() > 0; ++i)
+    if (!frame()) return;
 }
 
 void ScriptedPlayer::draw(const std::vector<engine::Vec2>& points) {
@@ -155,6 +164,7 @@ void ScriptedPlayer::draw(const std::vector<engine::Vec2>& points) {
 }
 
 void ScriptedPlayer::pressBack() {
+  waitForAnswers();
   fingers_.pressBack();
   frame();
 }

@@ -51,6 +51,8 @@ class ScriptedPlayer {
     return waitFor([&] { return shows(name); }, maxFrames);
   }
 
+  // Touches and keys wait first while a request is on its way (the screen
+  // shows its waiting indicator then).
   // A finger down and up on the named node; false when it is not shown.
   bool tap(const std::string& name);
   // The `index`th (from 0) of the shown nodes of that name.
@@ -68,6 +70,8 @@ class ScriptedPlayer {
   std::string describeScreen() const;
 
  private:
+  void waitForAnswers();
+
   FrameStep step_;
   engine::HeadlessHost fingers_;
   long frames_ = 0;
