@@ -196,7 +196,11 @@ int Journey::run(const std::vector<JourneyStep>& steps) {
         [&] {
           if (step.arrived(player_)) return true;
           message = unexpectedMessage(step);
-          shownFor = message.empty() ? 0 : shownFor + 1;
+          // A box that closes once an answer came is not judged before the answer.
+          if (message.empty())
+            shownFor = 0;
+          else if (!player_.isWaitingForServer())
+            ++shownFor;
           return shownFor > kMessageGraceFrames;
         },
         step.maxFrames);
@@ -214,7 +218,10 @@ int Journey::run(const std::vector<JourneyStep>& steps) {
     shownFor = 0;
     for (int f = 0; f < kSettleFrames && player_.frame(); ++f) {
       message = unexpectedMessage(step);
-      shownFor = message.empty() ? 0 : shownFor + 1;
+      if (message.empty())
+        shownFor = 0;
+      else if (!player_.isWaitingForServer())
+        ++shownFor;
       if (shownFor > kMessageGraceFrames) {
         fail(i, step, message);
         return 1;

@@ -19,8 +19,8 @@ namespace {
 constexpr auto kAnswerPause = std::chrono::milliseconds(1);
 // Enough of the screen's names to tell where the player is.
 constexpr size_t kDescriptionLength = 600;
-// Frames at most spent waiting for the server before a touch.
-constexpr int kAnswerFrames = 60 * 20;
+// How long the player waits for the server at most (its requests time out sooner).
+constexpr auto kAnswerPatience = std::chrono::seconds(40);
 // Frames a finger stays down in a tap.
 constexpr int kTapFrames = 2;
 
@@ -71,10 +71,14 @@ ScriptedPlayer::ScriptedPlayer(FrameStep step) : step_(std::move(step)) {}
 
 bool ScriptedPlayer::frame() {
   if (closed_) return false;
-  if (engine::HttpClient::getInstance()->pendingCount() > 0) std::this_thread::sleep_for(kAnswerPause);
+  if (isWaitingForServer()) std::this_thread::sleep_for(kAnswerPause);
   closed_ = !step_();
   ++frames_;
   return !closed_;
+}
+
+bool ScriptedPlayer::isWaitingForServer() const {
+  return engine::HttpClient::getInstance()->pendingCount() > 0;
 }
 
 void ScriptedPlayer::frames(int count) {
@@ -116,9 +120,14 @@ engine::Vec2 ScriptedPlayer::middleOf(const engine::Node* node) {
 }
 
 bool ScriptedPlayer::waitFor(const std::function<bool()>& shown, int maxFrames) {
-  for (int i = 0; i < maxFrames; ++i) {
+  // Frames spent waiting for the server do not count: on a busy machine its
+  // answers take longer in frames, never in what the screen shows.
+  const auto deadline = std::chrono::steady_clock::now() + kAnswerPatience;
+  for (int i = 0; i < maxFrames;) {
     if (shown()) return true;
+    const bool waitingForServer = isWaitingForServer();
     if (!frame()) return false;
+    if (!waitingForServer || std::chrono::steady_clock::now() > deadline) ++i;
   }
   return shown();
 }
@@ -147,7 +156,8 @@ void ScriptedPlayer::tapAt(const engine::Vec2& point) {
 
 void ScriptedPlayer::waitForAnswers() {
   // A person waits for the waiting indicator to go before touching again.
-  for (int i = 0; i < kAnswerFrames && engine::HttpClient::getInstance()->pendingCount() > 0; ++i)
+  const auto deadline = std::chrono::steady_clock::now() + kAnswerPatience;
+  while (isWaitingForServer() && std::chrono::steady_clock::now() < deadline)
     if (!frame()) return;
 }
 

@@ -28,6 +28,8 @@ class ScriptedPlayer {
   bool frame();
   void frames(int count);
   long getFrames() const { return frames_; }
+  // A request is on its way (the screen shows its waiting indicator).
+  bool isWaitingForServer() const;
   bool isClosed() const { return closed_; }
 
   // The first node of that name the screen shows (depth first, children drawn
@@ -45,7 +47,8 @@ class ScriptedPlayer {
   static engine::Vec2 middleOf(const engine::Node* node);
 
   // Frames until `shown` holds (checked before each frame); false when it did
-  // not within `maxFrames`, or the window was closed.
+  // not within `maxFrames`, or the window was closed. Frames while a request
+  // is on its way are not counted (up to the player's patience with the server).
   bool waitFor(const std::function<bool()>& shown, int maxFrames);
   bool waitForName(const std::string& name, int maxFrames) {
     return waitFor([&] { return shows(name); }, maxFrames);
