@@ -40,6 +40,9 @@ void MenuScene::purge() {
   if (!instance_) return;
   MenuScene* layer = instance_;
   instance_ = nullptr;
+  // A scene never shown was never cleaned up: its buttons' listeners would
+  // keep the bars alive.
+  layer->cleanup();
   layer->ownerScene_ = nullptr;
   layer->release();
 }
