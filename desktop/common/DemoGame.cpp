@@ -33,17 +33,24 @@ constexpr int kTutorialDone = 17;
 
 int runDemoGame(const HostOptions& options, engine::HeadlessHost& host, const DemoRun& run) {
   long frame = 0;
+  bool closed = false;
   auto step = [&] {
+    if (closed) return;
     if (run.stepFrame)
-      run.stepFrame();
+      closed = !run.stepFrame();
     else
       host.step();
     ++frame;
     if (run.afterFrame) run.afterFrame(frame);
   };
-  for (int i = 0; i < kLoadingFrames && !engine::SpriteFrameCache::getInstance()->hasSpriteFrame("0.png");
+  for (int i = 0;
+       i < kLoadingFrames && !closed && !engine::SpriteFrameCache::getInstance()->hasSpriteFrame("0.png");
        ++i)
     step();
+  if (closed) {
+    std::printf("demo: window closed\n");
+    return 0;
+  }
   UserGameItem::shareUserGameItem()->clearUserGameItem();
   GameData::shareData()->init();
   DemoBot::lineUpDemoFight();
@@ -53,7 +60,7 @@ int runDemoGame(const HostOptions& options, engine::HeadlessHost& host, const De
   DemoBot bot(host, kMoveInterval);
   bot.setFrameStep(step);
   bool wentAway = false;
-  while (bot.getFrames() < run.frameLimit && !GameScene::shareGameScene()->isResultRequested()) {
+  while (!closed && bot.getFrames() < run.frameLimit && !GameScene::shareGameScene()->isResultRequested()) {
     if (!wentAway && run.backgroundAt >= 0 && bot.getFrames() >= run.backgroundAt) {
       wentAway = true;
       host.enterBackground();
@@ -62,6 +69,10 @@ int runDemoGame(const HostOptions& options, engine::HeadlessHost& host, const De
     }
     bot.tick();
   }
+  if (closed) {
+    std::printf("demo: window closed after %ld frames\n", bot.getFrames());
+    return 0;
+  }
   const bool finished = GameScene::shareGameScene()->isResultRequested();
   // The reply replaces the game's values with the server's; report the game's own.
   const int score = GameData::shareData()->getBaseScore();
@@ -69,7 +80,8 @@ int runDemoGame(const HostOptions& options, engine::HeadlessHost& host, const De
   const int defeated = GameData::shareData()->getDefeatEnemyID();
   // The answer (or the failure to reach the server) arrives on the network
   // thread's time, not the frames'.
-  for (int wait = 0; finished && wait < kAnswerWaits && !GameScene::shareGameScene()->isResultAnswered();
+  for (int wait = 0;
+       finished && !closed && wait < kAnswerWaits && !GameScene::shareGameScene()->isResultAnswered();
        ++wait) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     step();
