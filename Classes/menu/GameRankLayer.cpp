@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextLabel.h"
 #include "game/GameData.h"
+#include "game/GameSetLayer.h"
 #include "game/ProgressBar.h"
 #include "menu/ConfirmDialog.h"
 #include "menu/DialogController.h"
@@ -211,8 +212,6 @@ void GameRankLayer::onBtnAnimEnd(engine::ui::Widget* pressed) {
   } else if (name == "ui_button_shezhi") {
     if (BaseDialogLayer* settings = createSettingsDialog())
       DialogController::shareData()->pushDialog(settings);
-    else
-      engine::log("GameRankLayer: the settings dialog is not part of the game yet");
   } else if (name == "ui_button_xinxi") {
     MessageRequest(1);
     showWaiting();
@@ -501,7 +500,7 @@ void GameRankLayer::onHttpChangeSignResponse(engine::HttpClient* client, engine:
 // screen is part of the game.
 
 BaseMenuLayer* GameRankLayer::createItemShopLayer() { return nullptr; /* MenuShopLayer, normal game */ }
-BaseDialogLayer* GameRankLayer::createSettingsDialog() { return nullptr; /* GameSetLayer */ }
+BaseDialogLayer* GameRankLayer::createSettingsDialog() { return GameSetLayer::create(); }
 BaseMenuLayer* GameRankLayer::createMessageLayer() { return nullptr; /* SysMessageLayer */ }
 BaseMenuLayer* GameRankLayer::createPetShopLayer() { return nullptr; /* PetShopLayer */ }
 BaseMenuLayer* GameRankLayer::createSignInLayer() { return nullptr; /* DailySignInLayer */ }

@@ -21,6 +21,7 @@ from artlib import atlas, bmfont, particles  # noqa: E402
 from artlib.paint import Canvas, rgba, star  # noqa: E402
 import actor_art  # noqa: E402
 import board_art  # noqa: E402
+import dialog_art  # noqa: E402
 import effect_art  # noqa: E402
 import rank_art  # noqa: E402
 import scene_art  # noqa: E402
@@ -302,6 +303,7 @@ def main():
     for step in (blocks, actors, bullets, effects, menus, game_scene, fonts, particle_systems):
         step(out)
     rank_art.draw(out)
+    dialog_art.draw(out)
     if not args.skip_sounds:
         sounds(out)
     missing = check(out.root)
