@@ -213,9 +213,11 @@ void DemoBot::endDeadStretch() {
 }
 
 DemoBot::Result DemoBot::playWholeGame(long maxFrames) {
-  while (frames_ < maxFrames && !GameScene::shareGameScene()->isResultRequested()) tick();
+  // Held: a failed result leaves for the menu, and the scene with it.
+  engine::RefPtr<GameScene> game(GameScene::shareGameScene());
+  while (frames_ < maxFrames && !game->isResultRequested()) tick();
   Result result;
-  result.finished = GameScene::shareGameScene()->isResultRequested();
+  result.finished = game->isResultRequested();
   result.score = GameData::shareData()->getBaseScore();
   result.gold = GameData::shareData()->getGold();
   result.chains = chains_;
