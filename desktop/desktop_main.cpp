@@ -5,6 +5,7 @@
 //
 //   game_desktop [--size WxH] [--headless] [--frames N] [--screenshot FILE]
 //                [--shots DIR] [--shot-every FRAMES] [--channel ID] [--pay success|fail|cancel]
+//                [--social success|fail|cancel] [--social-id ID]
 //                [--seed N] [--demo]
 //
 // --demo plays one whole game with the bot (in the window, or off-screen with
@@ -19,6 +20,7 @@
 #include "common/DemoGame.h"
 #include "common/HostOptions.h"
 #include "config/ConfigurationFailure.h"
+#include "config/TextLoader.h"
 #include "engine/audio/SdlMixerSoundEngine.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/Director.h"
@@ -46,7 +48,8 @@ void usage() {
   std::fprintf(stderr,
                "usage: game_desktop [--size WxH] [--headless] [--frames N] [--screenshot FILE]\n"
                "                    [--shots DIR] [--shot-every FRAMES] [--channel ID]\n"
-               "                    [--pay success|fail|cancel] [--seed N] [--demo]\n");
+               "                    [--pay success|fail|cancel] [--social success|fail|cancel]\n"
+               "                    [--social-id ID] [--seed N] [--demo]\n");
 }
 
 bool parseArgs(int argc, char** argv, Options& o) {
@@ -115,7 +118,10 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<engine::SdlHost> host;
   if (!options.headless) {
-    host = engine::SdlHost::openWindow(kTitle, options.common.width, options.common.height);
+    // The logo shows the same name (the art generator reads the same key).
+    const std::string name = TextLoader::shareTextLoader()->getString("game_name");
+    host = engine::SdlHost::openWindow(name.empty() ? "game" : name, options.common.width,
+                                       options.common.height);
     if (!host) std::printf("No display: running off-screen.\n");
   }
   if (!host) host = engine::SdlHost::openOffscreen();

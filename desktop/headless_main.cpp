@@ -3,7 +3,8 @@
 // back.
 //
 //   game_headless [--frames N] [--size WxH] [--channel ID] [--background FRAME]
-//                 [--pay success|fail|cancel] [--seed N] [--demo]
+//                 [--pay success|fail|cancel]
+//                [--social success|fail|cancel] [--social-id ID] [--seed N] [--demo]
 //
 // --seed N fixes the random draws (as GAME_SEED does). --demo plays one whole
 // game with a bot that draws the board's chains through real touches and
@@ -38,7 +39,8 @@ constexpr int kBackgroundFrames = 30;
 void usage() {
   std::fprintf(stderr,
                "usage: game_headless [--frames N] [--size WxH] [--channel ID] [--background FRAME]\n"
-               "                     [--pay success|fail|cancel] [--seed N] [--demo]\n");
+               "                     [--pay success|fail|cancel] [--social success|fail|cancel]\n"
+               "                     [--social-id ID] [--seed N] [--demo]\n");
 }
 
 bool parseArgs(int argc, char** argv, Options& o) {

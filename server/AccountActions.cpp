@@ -39,14 +39,15 @@ std::string login(ActionContext& c, const LoginRequest& request, LoginResponse& 
   bool created = false;
   std::string newGuestId;
   if (name == PlayerOnboarding::kGuestPlatform) {
-    if (request.platformid() == PlayerOnboarding::kGuestPlatform || request.platformid().empty()) {
+    if (std::optional<Account> guest = accounts.findByPlatform(name, request.platformid())) {
+      userId = guest->id;
+    } else {
+      // "visit" asks for a new guest. So does an identity this database does not
+      // know (a fresh database after a reset): the player gets a new guest with
+      // an id of the server's choosing, never the one sent.
       std::string nickname;
       userId = onboarding.createGuest(newGuestId, nickname);
       created = true;
-    } else if (std::optional<Account> guest = accounts.findByPlatform(name, request.platformid())) {
-      userId = guest->id;
-    } else {
-      return "unknown_account";
     }
   } else if (isSocial(name)) {
     if (request.platformid().empty()) return "unknown_account";

@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int kItemPack = 5;  // stands for items 1 to 4 together
+constexpr int kFirstOfferItem = 9;
+constexpr int kLastOfferItem = 12;
 constexpr int64_t kRetryWindowMs = 60 * 1000;
 
 // An item taken into a game: one owned is used up, otherwise its price is paid.
@@ -26,6 +28,24 @@ std::string payForItem(ActionContext& c, Wallet& wallet, int itemId, int64_t gam
   Wallet::Currency currency;
   if (!price || !Wallet::currencyOfPriceType(price->currency, currency)) return "unknown_item";
   if (!wallet.spend(currency, price->amount, reason)) return Wallet::shortageText(currency);
+  return {};
+}
+
+// The offers bought during a game (items 9 to 12): the game took their prices
+// from the balance the player saw at once, so they are paid at their list
+// price before the game's own gold comes in, never from items in stock. An
+// offer the balance cannot cover refuses the whole result.
+std::string payForOffers(ActionContext& c, Wallet& wallet, const GameResultRequest& request, int64_t gameId) {
+  const std::set<int> bought(request.buyitemsingame().begin(), request.buyitemsingame().end());
+  Catalogue catalogue(c.tx);
+  for (int item : bought) {
+    std::optional<Catalogue::Price> price;
+    if (item >= kFirstOfferItem && item <= kLastOfferItem) price = catalogue.itemPrice(item);
+    Wallet::Currency currency;
+    if (!price || !Wallet::currencyOfPriceType(price->currency, currency)) return "unknown_item";
+    if (!wallet.spend(currency, price->amount, {"result", gameId, {}, "item " + std::to_string(item)}))
+      return Wallet::offerShortageText(currency);
+  }
   return {};
 }
 
@@ -105,12 +125,8 @@ std::string result(ActionContext& c, const GameResultRequest& request, GameResul
   if (!before) return "unknown_account";
   Wallet wallet(c.tx, c.userId, c.now);
   const int64_t gameId = request.newgameid();
-  std::set<int> bought(request.buyitemsingame().begin(), request.buyitemsingame().end());
-  for (int item : bought) {
-    if (item < 9 || item > 12) return "unknown_item";
-    const std::string refusal = payForItem(c, wallet, item, gameId, "result");
-    if (!refusal.empty()) return refusal;
-  }
+  const std::string unpaid = payForOffers(c, wallet, request, gameId);
+  if (!unpaid.empty()) return unpaid;
 
   const int64_t oldRank = Rankings(c.tx, c.now).placeAmongFriends(c.userId);
   const int score = special ? 0 : request.score();

@@ -7,6 +7,8 @@
 GameServer::GameServer(const RequestDispatcher& dispatcher)
     : dispatcher_(dispatcher), http_(std::make_unique<httplib::Server>()) {
   http_->set_tcp_nodelay(true);
+  // A kept-alive connection holds a worker for as long as it stays open.
+  http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
   http_->set_keep_alive_max_count(100000);
   http_->set_keep_alive_timeout(30);
   http_->set_payload_max_length(kMaxBodyBytes);

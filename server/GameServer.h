@@ -28,6 +28,8 @@ class GameServer {
   int port() const { return port_; }
 
   static constexpr std::size_t kMaxBodyBytes = 64 * 1024;
+  // Connections served at once (each kept-alive client holds one worker).
+  static constexpr std::size_t kWorkerThreads = 64;
 
  private:
   const RequestDispatcher& dispatcher_;

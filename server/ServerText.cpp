@@ -23,6 +23,14 @@ const std::unordered_map<std::string, std::string>& table() {
       {"no_diamond", "Not enough diamonds."},
       {"no_friend_point", "Not enough friend points."},
       {"unknown_item", "This item is not sold."},
+      {"offer_no_gold",
+       "The items bought during this game cost more gold than your account holds. The game was not counted."},
+      {"offer_no_diamond",
+       "The items bought during this game cost more diamonds than your account holds. The game was not "
+       "counted."},
+      {"offer_no_friend_point",
+       "The items bought during this game cost more friend points than your account holds. The game was not "
+       "counted."},
       {"special_closed", "The lucky game is not open yet."},
       {"unknown_game", "This game is unknown."},
       {"game_finished", "This game has already been counted."},

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <unordered_map>
 
 #include "ServerLog.h"
@@ -9,8 +10,17 @@
 #include "StorageSchema.h"
 
 namespace {
-constexpr std::size_t kMaxConnections = 16;
+constexpr std::size_t kMaxConnections = 64;
 constexpr int kBusyTimeoutMs = 10000;
+constexpr auto kCheckpointInterval = std::chrono::milliseconds(500);
+
+// Waits for another process's writer in steps of 100 microseconds (SQLite's
+// own timeout sleeps whole milliseconds and more), for at most kBusyTimeoutMs.
+int waitBriefly(void*, int attempt) {
+  if (attempt >= kBusyTimeoutMs * 10) return 0;
+  std::this_thread::sleep_for(std::chrono::microseconds(100));
+  return 1;
+}
 }  // namespace
 
 class SqliteStorage::Connection : public StorageTransaction {
@@ -124,6 +134,9 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const std::string& path, std:
   }
   storage->all_.push_back(std::move(first));
   storage->idle_.push_back(storage->all_.back().get());
+  storage->checkpointer_ = storage->connect(error);
+  if (!storage->checkpointer_) return nullptr;
+  storage->checkpointThread_ = std::thread([raw = storage.get()] { raw->checkpointLoop(); });
   const Outcome laidOut = storage->transact([](StorageTransaction& tx) {
     StorageSchema::create(tx);
     return true;
@@ -137,7 +150,27 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const std::string& path, std:
 
 SqliteStorage::SqliteStorage(std::string path) : path_(std::move(path)) {}
 
-SqliteStorage::~SqliteStorage() = default;
+SqliteStorage::~SqliteStorage() {
+  {
+    std::lock_guard<std::mutex> lock(checkpointMutex_);
+    stopping_ = true;
+  }
+  checkpointWake_.notify_all();
+  if (checkpointThread_.joinable()) checkpointThread_.join();
+}
+
+void SqliteStorage::checkpointLoop() {
+  std::unique_lock<std::mutex> lock(checkpointMutex_);
+  while (!stopping_) {
+    checkpointWake_.wait_for(lock, kCheckpointInterval);
+    if (stopping_) break;
+    lock.unlock();
+    // Passive: copies what no reader still needs, without blocking writers.
+    checkpointer_->run("PRAGMA wal_checkpoint(PASSIVE)");
+    lock.lock();
+  }
+  checkpointer_->run("PRAGMA wal_checkpoint(PASSIVE)");
+}
 
 std::unique_ptr<SqliteStorage::Connection> SqliteStorage::connect(std::string& error) {
   sqlite3* db = nullptr;
@@ -148,8 +181,9 @@ std::unique_ptr<SqliteStorage::Connection> SqliteStorage::connect(std::string& e
     return nullptr;
   }
   auto connection = std::make_unique<Connection>(db);
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  sqlite3_busy_handler(db, waitBriefly, nullptr);
   connection->run("PRAGMA synchronous=NORMAL");
+  connection->run("PRAGMA wal_autocheckpoint=0");
   connection->run("PRAGMA foreign_keys=ON");
   return connection;
 }
@@ -181,6 +215,7 @@ void SqliteStorage::giveBack(Connection* connection) {
 
 Storage::Outcome SqliteStorage::transact(const Work& work) {
   Connection* connection = borrow();
+  std::lock_guard<std::mutex> turn(writers_);
   Outcome outcome = Outcome::Failed;
   std::string error;
   if (!connection->run("BEGIN IMMEDIATE", &error)) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Storage.h"
@@ -14,6 +16,12 @@ struct sqlite3;
 // the writer, and several server processes may open the same file. Each
 // transaction borrows a connection from a small pool (one per server thread
 // at most); statements are prepared once per connection.
+//
+// Writers of this process take turns on a mutex before asking SQLite for the
+// write lock, so they never fall into SQLite's sleeping retry; writers of
+// other processes are waited for in short steps. Checkpoints (which copy the
+// log back into the database and synchronise the disk) run on a background
+// thread, never inside a player's request.
 class SqliteStorage : public Storage {
  public:
   // Opens (creating when absent) and checks the file and lays out the tables.
@@ -31,10 +39,18 @@ class SqliteStorage : public Storage {
   std::unique_ptr<Connection> connect(std::string& error);
   Connection* borrow();
   void giveBack(Connection* connection);
+  void checkpointLoop();
 
   std::string path_;
   std::mutex mutex_;
   std::condition_variable available_;
   std::vector<std::unique_ptr<Connection>> all_;
   std::vector<Connection*> idle_;
+  std::mutex writers_;
+
+  std::unique_ptr<Connection> checkpointer_;
+  std::mutex checkpointMutex_;
+  std::condition_variable checkpointWake_;
+  bool stopping_ = false;
+  std::thread checkpointThread_;
 };

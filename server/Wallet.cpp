@@ -66,6 +66,20 @@ const char* Wallet::shortageText(Currency currency) {
   return "no_gold";
 }
 
+const char* Wallet::offerShortageText(Currency currency) {
+  switch (currency) {
+    case Currency::Gold:
+      return "offer_no_gold";
+    case Currency::Diamond:
+      return "offer_no_diamond";
+    case Currency::FriendPoint:
+      return "offer_no_friend_point";
+    case Currency::Heart:
+      break;
+  }
+  return "offer_no_gold";
+}
+
 int Wallet::balance(Currency currency) {
   SqlRows rows =
       tx_.query(std::string("SELECT ") + column(currency) + " FROM accounts WHERE id = ?", {userId_});

@@ -29,6 +29,8 @@ class Wallet {
   static const char* assetName(Currency currency);
   // The text key of the shortage of a currency ("no_gold", ...).
   static const char* shortageText(Currency currency);
+  // The same for an offer bought during a game, whose result is then refused.
+  static const char* offerShortageText(Currency currency);
 
   bool spend(Currency currency, int amount, const LedgerReason& reason);
   void grant(Currency currency, int amount, const LedgerReason& reason);

@@ -26,6 +26,7 @@
 #include "engine/base/Log.h"
 #include "engine/textures/TextureCache.h"
 #include "game/GameScene.h"
+#include "menu/MainMenuScene.h"
 #include "net/DeploySettings.h"
 
 namespace {
@@ -112,6 +113,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->end();
     return false;
   }
+  // The payment service may log the player in before the title exists.
+  MainMenuScene::attachPaymentLogin();
   MyPurchase::sharedPurchase()->loadIAPPlugin();
   seedRandomDraws();
   UserMessageData::attachToAccount();

@@ -30,6 +30,9 @@ class GameData {
   void setNewGameId(int64_t id) { newGameId_ = id; }
   bool isSpecialFlag() const { return specialFlag_; }
   void setSpecialFlag(bool special) { specialFlag_ = special; }
+  // The distribution's payment service has logged the player in (kept across games).
+  bool isPaymentLogin() const { return paymentLogin_; }
+  void setPaymentLogin(bool loggedIn) { paymentLogin_ = loggedIn; }
 
   int getBaseScore() const { return baseScore_; }
   void setBaseScore(int score) { baseScore_ = score; }
@@ -113,6 +116,7 @@ class GameData {
 
   int64_t newGameId_ = 0;
   bool specialFlag_ = false;
+  bool paymentLogin_ = false;
   int gold_ = 0;
   int baseScore_ = 0;
   bool useNBPet_ = false;

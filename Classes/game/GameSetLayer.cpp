@@ -76,7 +76,13 @@ void GameSetLayer::onBtnAnimEnd(engine::ui::Widget* widget) {
 
 void GameSetLayer::bind(bool sinaWeibo) {
   DialogController::shareData()->removeDialog();
-  (void)sinaWeibo;
+  // The title carries the binding on when it is entered.
+  MainMenuScene* title = MainMenuScene::shareMainMenuScene();
+  if (sinaWeibo) {
+    title->BindSinaWeibo();
+  } else {
+    title->BindTencentWeibo();
+  }
   backToTitle();
 }
 
@@ -84,6 +90,7 @@ void GameSetLayer::logout() {
   DialogController::shareData()->removeDialog();
   // The title offers the login choice again once no identity is stored.
   LocalSettings::clearLogin();
+  MainMenuScene::shareMainMenuScene()->WeiboLogout();
   backToTitle();
 }
 

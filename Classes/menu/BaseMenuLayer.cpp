@@ -22,6 +22,12 @@ bool BaseMenuLayer::init() {
   return true;
 }
 
+bool BaseMenuLayer::initPlain() {
+  if (!engine::Layer::init()) return false;
+  define_type();
+  return true;
+}
+
 void BaseMenuLayer::startInitAnimationLater(float dt) {
   (void)dt;
   StartInitAnimation();
@@ -45,7 +51,9 @@ void BaseMenuLayer::StartQuitAnimation() {
 
 void BaseMenuLayer::specialInit() { MenuScene::shareGameScene()->setLayerTouchEnable(true); }
 
-void BaseMenuLayer::setLayerTouchEnable(bool enable) { blocker_->setBlocking(!enable); }
+void BaseMenuLayer::setLayerTouchEnable(bool enable) {
+  if (blocker_) blocker_->setBlocking(!enable);
+}
 
 void BaseMenuLayer::onBtnTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
   if (!buttonsActive) return;
@@ -141,4 +149,14 @@ void BaseMenuLayer::showDailyNotice(engine::Ref* sender) {
 bool BaseMenuLayer::isSameType(BaseMenuLayer* a, BaseMenuLayer* b) {
   if (!a || !b || a->typeName.empty() || b->typeName.empty()) return false;
   return a->typeName == b->typeName;
+}
+
+void BaseMenuLayer::goToBuyGoldLayer(engine::Ref* sender) {
+  (void)sender;
+  MenuController::shareData()->push(MenuController::shareData()->createCurrencyShop(0));
+}
+
+void BaseMenuLayer::goToBuyDiamondLayer(engine::Ref* sender) {
+  (void)sender;
+  MenuController::shareData()->push(MenuController::shareData()->createCurrencyShop(1));
 }

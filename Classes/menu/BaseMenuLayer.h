@@ -37,13 +37,20 @@ class BaseMenuLayer : public engine::Layer {
   void scheduleEnableKeyPad();
   void scheduleEnableKeyPad(float dt);
   void showDailyNotice(engine::Ref* sender);
+  // The currency shop on its gold or diamond tab (OK of a too-little-money question).
+  void goToBuyGoldLayer(engine::Ref* sender);
+  void goToBuyDiamondLayer(engine::Ref* sender);
 
   static bool isSameType(BaseMenuLayer* a, BaseMenuLayer* b);
 
-  bool isLayerTouchEnabled() const { return !blocker_->isBlocking(); }
+  bool isLayerTouchEnabled() const { return !blocker_ || !blocker_->isBlocking(); }
 
   std::string typeName;
   bool buttonsActive = true;
+
+ protected:
+  // A layer embedded in others: no slide, no back key, no blocker.
+  bool initPlain();
 
  private:
   void startInitAnimationLater(float dt);

@@ -19,6 +19,7 @@
 #include "game/ProgressBar.h"
 #include "menu/ConfirmDialog.h"
 #include "menu/DialogController.h"
+#include "menu/EnergyBarLayer.h"
 #include "menu/InviteFriendLayer.h"
 #include "menu/MenuController.h"
 #include "menu/MenuScene.h"
@@ -495,6 +496,17 @@ void GameRankLayer::onHttpChangeSignResponse(engine::HttpClient* client, engine:
   user->Sign = user->pendingSign;
 }
 
+void GameRankLayer::attachEnergyBar(engine::ui::Widget* slot) {
+  // Taken from whichever screen showed it last; that also restarts its timers.
+  EnergyBarLayer* bar = EnergyBarLayer::shareEnergyBarLayer();
+  if (!bar) {
+    engine::log("GameRankLayer: the heart bar could not be made");
+    return;
+  }
+  bar->setPosition(0, 0);
+  slot->addChild(bar);
+}
+
 // ---- screens of other parts of the menu --------------------------------------
 // Hand-off: each line below becomes the screen's own create call once that
 // screen is part of the game.
@@ -504,6 +516,3 @@ BaseDialogLayer* GameRankLayer::createSettingsDialog() { return GameSetLayer::cr
 BaseMenuLayer* GameRankLayer::createMessageLayer() { return nullptr; /* SysMessageLayer */ }
 BaseMenuLayer* GameRankLayer::createPetShopLayer() { return nullptr; /* PetShopLayer */ }
 BaseMenuLayer* GameRankLayer::createSignInLayer() { return nullptr; /* DailySignInLayer */ }
-void GameRankLayer::attachEnergyBar(engine::ui::Widget* slot) {
-  (void)slot; /* EnergyBarLayer::shareEnergyBarLayer() at (0, 0) */
-}

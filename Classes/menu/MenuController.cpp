@@ -2,10 +2,30 @@
 
 #include "app/AudioPlayer.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
 #include "menu/BaseMenuLayer.h"
 #include "menu/GameRankLayer.h"
 #include "menu/MenuScene.h"
+#include "shop/GoldShopLayer.h"
+
+namespace {
+
+// The game's own screens for each role.
+MenuController::LayerMakers gameMakers() {
+  MenuController::LayerMakers makers;
+  makers.home = [] { return static_cast<BaseMenuLayer*>(GameRankLayer::create()); };
+  makers.currencyShop = [](int tab) { return static_cast<BaseMenuLayer*>(GoldShopLayer::create(tab)); };
+  makers.itemShop = []() -> BaseMenuLayer* {
+    engine::log("MenuController: no item shop in this build");
+    return nullptr;
+  };
+  return makers;
+}
+
+}  // namespace
+
+MenuController::MenuController() : makers_(gameMakers()) {}
 
 MenuController* MenuController::shareData() {
   return engine::Singleton<MenuController>::get([] { return new MenuController(); });
@@ -19,7 +39,12 @@ void MenuController::push(BaseMenuLayer* layer) {
   if (!layer) return;
   engine::RefPtr<BaseMenuLayer> keep(layer);
   BaseMenuLayer* current = getCurrentLayer();
-  if (current && BaseMenuLayer::isSameType(layer, current)) return;
+  if (current && BaseMenuLayer::isSameType(layer, current)) {
+    // Never shown, so never cleaned up by the scene: its buttons' listeners
+    // would keep it alive.
+    layer->cleanup();
+    return;
+  }
   enableAllMenuTouch();
   if (current) {
     if (layer->isShopLayer() && current->isShopLayer() && layerStack_.size() >= 2) {
@@ -60,8 +85,28 @@ void MenuController::pushAndClean(BaseMenuLayer* layer) {
   push(layer);
 }
 
-void MenuController::BackToRankLayer() { pushAndClean(GameRankLayer::create()); }
-
 void MenuController::enableAllMenuTouch() {
   for (const auto& layer : layerStack_) layer->setLayerTouchEnable(true);
 }
+
+void MenuController::BackToRankLayer() {
+  if (BaseMenuLayer* home = createHomeLayer()) pushAndClean(home);
+}
+
+void MenuController::BackToMenuShopLayer() {
+  if (layerStack_.size() < 2) return;
+  BackToRankLayer();
+  push(createItemShop());
+}
+
+BaseMenuLayer* MenuController::createHomeLayer() const { return makers_.home(); }
+BaseMenuLayer* MenuController::createCurrencyShop(int tab) const { return makers_.currencyShop(tab); }
+BaseMenuLayer* MenuController::createItemShop() const { return makers_.itemShop(); }
+
+void MenuController::setLayerMakers(LayerMakers makers) {
+  if (makers.home) makers_.home = std::move(makers.home);
+  if (makers.currencyShop) makers_.currencyShop = std::move(makers.currencyShop);
+  if (makers.itemShop) makers_.itemShop = std::move(makers.itemShop);
+}
+
+void MenuController::resetLayerMakers() { makers_ = gameMakers(); }

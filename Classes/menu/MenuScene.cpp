@@ -1,6 +1,7 @@
 #include "menu/MenuScene.h"
 
 #include "account/NetData.h"
+#include "account/UserData.h"
 #include "app/MyPurchaseResult.h"
 #include "app/Utils.h"
 #include "engine/2d/Sprite.h"
@@ -10,7 +11,9 @@
 #include "menu/BaseMenuLayer.h"
 #include "menu/DialogController.h"
 #include "menu/InviteFriendLayer.h"
+#include "menu/EnergyBarLayer.h"
 #include "menu/MenuController.h"
+#include "menu/TopBarLayer.h"
 #include "menu/WaittingNetLayer.h"
 
 MenuScene* MenuScene::instance_ = nullptr;
@@ -31,6 +34,7 @@ MenuScene* MenuScene::shareGameScene() {
 }
 
 void MenuScene::purge() {
+  EnergyBarLayer::purge();
   MenuController::shareData()->clear();
   DialogController::shareData()->clear();
   if (!instance_) return;
@@ -58,6 +62,19 @@ bool MenuScene::init() {
   mainLayer_->setScaleX(scale.width);
   mainLayer_->setScaleY(scale.height);
   addChild(mainLayer_, 2);
+
+  auto* topBar = TopBarLayer::create();
+  if (topBar) {
+    topLayer_ = topBar;
+    topBar->setScaleX(scale.width);
+    topBar->setScaleY(scale.height);
+    addChild(topBar, 3);
+  }
+  // Looked up when called, so the account never keeps the scene.
+  UserData::shareUserData()->setTopBarRefresher([] {
+    if (instance_)
+      if (auto* bar = dynamic_cast<TopBarLayer*>(instance_->getTopLayer())) bar->notifyRefresh();
+  });
   attachPurchaseHooks();
   InviteFriendLayer::attachInviteNotice();
   return true;
@@ -104,6 +121,7 @@ void MenuScene::startPlay(bool special) {
 }
 
 void MenuScene::setLayerTouchEnable(bool enable) {
+  if (auto* bar = dynamic_cast<BaseMenuLayer*>(topLayer_.get())) bar->setLayerTouchEnable(enable);
   if (BaseMenuLayer* current = MenuController::shareData()->getCurrentLayer())
     current->setLayerTouchEnable(enable);
 }

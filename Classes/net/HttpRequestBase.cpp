@@ -90,7 +90,10 @@ void HttpRequestBase::sendHttpRequest(const std::string& action, const google::p
 
 bool HttpRequestBase::readHttpResponse(google::protobuf::MessageLite* message,
                                        engine::HttpResponse* response) {
-  if (!response) return false;
+  if (!response) {
+    errorText_ = TransportTexts::connectionFailure();
+    return false;
+  }
   engine::HttpRequest* request = response->getHttpRequest();
   if (request && !request->getTag().empty()) engine::log("%s completed", request->getTag().c_str());
   engine::log("response code: %d", static_cast<int>(response->getResponseCode()));

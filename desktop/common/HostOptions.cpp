@@ -5,6 +5,7 @@
 
 #include "app/ChannelName.h"
 #include "engine/plugin/SimulatedIAP.h"
+#include "engine/plugin/SimulatedSocial.h"
 
 bool parseHostInt(const char* text, int& out) {
   char* end = nullptr;
@@ -29,7 +30,8 @@ OptionResult parseCommonOption(const std::string& arg, const char* value, HostOp
     o.demo = true;
     return OptionResult::Taken;
   }
-  if (arg != "--size" && arg != "--channel" && arg != "--seed" && arg != "--pay")
+  if (arg != "--size" && arg != "--channel" && arg != "--seed" && arg != "--pay" && arg != "--social" &&
+      arg != "--social-id")
     return OptionResult::NotMine;
   if (!value) return OptionResult::Bad;
   consumedValue = true;
@@ -45,6 +47,13 @@ OptionResult parseCommonOption(const std::string& arg, const char* value, HostOp
     if (!parseHostInt(value, seed)) return OptionResult::Bad;
     o.seed = seed;
     o.hasSeed = true;
+  } else if (arg == "--social") {
+    engine::SimulatedSocial::Outcome outcome;
+    if (!engine::SimulatedSocial::parseOutcome(value, outcome)) return OptionResult::Bad;
+    engine::SimulatedSocial::setOutcome(outcome);
+  } else if (arg == "--social-id") {
+    if (!*value) return OptionResult::Bad;
+    engine::SimulatedSocial::setIdentity(value);
   } else {
     engine::SimulatedIAP::Outcome outcome;
     if (!engine::SimulatedIAP::parseOutcome(value, outcome)) return OptionResult::Bad;

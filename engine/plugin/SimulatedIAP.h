@@ -18,6 +18,12 @@ class PluginManager;
 // (codes 1000 MAC, 1001 IMEI, 1002 IP) once a listener is set, and the one of
 // the mobile game base logs the player in (998 with a player id) and answers
 // an exit request ({"type": "exit"}) with 1999.
+//
+// Like a provider's sandbox, a successful payment is also confirmed to the
+// merchant's server when GAME_PAY_NOTIFY_URL and GAME_PAY_NOTIFY_SECRET are
+// set: a form POST of "book_id" (the order number the game passed in the
+// payment map), a fresh "receipt" and "sign", the HMAC-SHA256 of
+// "book_id:receipt" under the shared secret.
 class SimulatedIAP : public ProtocolIAP {
  public:
   enum class Outcome { Success, Failure, Cancel };
@@ -25,7 +31,8 @@ class SimulatedIAP : public ProtocolIAP {
     int success, failure, cancel;
   };
 
-  SimulatedIAP(std::string name, Codes codes, bool sendsDeviceInfo, bool hasGameBase);
+  SimulatedIAP(std::string name, Codes codes, bool sendsDeviceInfo, bool hasGameBase,
+               std::string orderKey = "data");
 
   // Registers the six simulated plug-ins: "IAPAlipay", "IAPNd91",
   // "IAPCMGame", "IAPMMBilling", "IAPUnipay", "CTEgameFee".
@@ -43,7 +50,10 @@ class SimulatedIAP : public ProtocolIAP {
   static constexpr const char* kSimulatedPlayerId = "desktop_player";
 
  private:
+  void confirmToMerchant(const StringMap& info) const;
+
   Codes codes_;
+  std::string orderKey_;  // the payment map entry that carries the order number
   bool sendsDeviceInfo_;
   bool hasGameBase_;
 };

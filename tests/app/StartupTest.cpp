@@ -5,6 +5,7 @@
 #include "app/AppDelegate.h"
 #include "app/CTShowLogoScene.h"
 #include "app/ChannelName.h"
+#include "app/LocalSettings.h"
 #include "app/MMShowLogoScene.h"
 #include "app/MainMenuLoadingScene.h"
 #include "app/MainScene.h"
@@ -12,6 +13,8 @@
 #include "app/Utils.h"
 #include "config/ConfigurationFailure.h"
 #include "config/GameParam.h"
+#include "config/PlayerInfo.h"
+#include "config/PlayerLoader.h"
 #include "engine/2d/Scene.h"
 #include "engine/2d/Sprite.h"
 #include "engine/armature/Armature.h"
@@ -26,9 +29,12 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/plugin/PluginManager.h"
 #include "engine/textures/TextureCache.h"
+#include "game/GameData.h"
+#include "game/GameScene.h"
 #include "jni/NativeEntry.h"
 #include "menu/MainMenuBGLayer.h"
 #include "menu/MainMenuScene.h"
+#include "menu/MenuScene.h"
 #include "net/DeploySettings.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -50,11 +56,13 @@ T* childOf(engine::Node* node) {
 }
 
 // Launches the application as distribution `version` on a fresh director with
-// silent sound and empty stored settings.
+// silent sound and the stored settings of a player past the first tutorial
+// game (a fresh folder would start that game instead of the title).
 class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::UserDefault::destroyInstance();
+    LocalSettings::setTutorialIndex(17);
     engine::SoundEngine::setInstance(std::make_unique<engine::NullSoundEngine>());
     sound = static_cast<engine::NullSoundEngine*>(engine::SoundEngine::getInstance());
     director->reset();
@@ -63,6 +71,7 @@ class StartupTest : public ::testing::Test {
   void TearDown() override {
     app.reset();
     MainMenuScene::cleanMainMenuScene();
+    MenuScene::purge();
     MyPurchase::purgePurchase();
     ChannelName::shareChannelName()->overrideChannel(0);
     director->reset();
@@ -180,6 +189,25 @@ TEST_F(StartupTest, PlainDistributionShowsTheLoadingSceneThenTheTitle) {
   engine::Armature* effect = Utils::getArmature("game_remove_effect", true);
   ASSERT_NE(effect, nullptr);
   EXPECT_TRUE(effect->getAnimation()->isPlaying());
+}
+
+TEST_F(StartupTest, AFirstRunStartsTheTutorialGameAtOnceWithoutALogin) {
+  engine::UserDefault::getInstance()->setIntegerForKey(LocalSettings::kTutorialIndex, 0);
+  launchAs(0);
+  host.step(3);
+  engine::Scene* running = director->getRunningScene();
+  GameScene* game = childOf<GameScene>(running);
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(LocalSettings::getTutorialIndex(), 1);
+  EXPECT_FALSE(MainMenuScene::hasMainMenuScene());  // the title is let go
+  EXPECT_TRUE(LocalSettings::getPlatformId().empty());
+  EXPECT_FALSE(MenuScene::shareGameScene()->isWaitNetLayer());
+  // The first actor is the enemy of the lesson.
+  ASSERT_FALSE(GameData::shareData()->getEnemyPets().empty());
+  EXPECT_TRUE(GameData::shareData()->getEnemyPets().back()->isEnemy);
+  EXPECT_EQ(GameData::shareData()->getEnemyPets().back().get(),
+            PlayerLoader::sharePlayerLoader()->getActorAt(0));
+  GameData::shareData()->getEnemyPets().clear();
 }
 
 TEST_F(StartupTest, LogoDistributionsShowTheirLogoForItsTimeThenTheTitleWithoutSplash) {

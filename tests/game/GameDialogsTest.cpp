@@ -52,6 +52,9 @@ class GameDialogsTest : public GameTest {
     GameItemLoader::reload();
     UserData* account = UserData::shareUserData();
     saved = {account->Gold, account->Diamond, account->FriendPoint};
+    // The menu scene, made by the first dialog, hooks its own bars in: it
+    // comes first, so the counters below are the ones the account calls.
+    MenuScene::shareGameScene();
     account->setTopBarRefresher([this] { ++topBarRefreshes; });
     account->setEnergyBarRefresher([this](bool) { ++energyBarRefreshes; });
   }
@@ -63,6 +66,8 @@ class GameDialogsTest : public GameTest {
     account->setTopBarRefresher(nullptr);
     account->setEnergyBarRefresher(nullptr);
     GameItemLoader::reload();
+    GameData::shareData()->init();
+    UserGameItem::shareUserGameItem()->clearUserGameItem();
     GameTest::TearDown();
   }
 

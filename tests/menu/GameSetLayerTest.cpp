@@ -3,12 +3,14 @@
 #include <string>
 
 #include "MenuFixture.h"
+#include "account/UserData.h"
 #include "app/MainScene.h"
 #include "engine/ui/TouchGroup.h"
 #include "game/GameSetLayer.h"
 #include "game/PauseMenuDialogLayer.h"
 #include "menu/DialogController.h"
 #include "menu/MainMenuScene.h"
+#include "menu/WeiboLoginDialog.h"
 
 namespace {
 
@@ -142,9 +144,12 @@ TEST_F(GameSetLayerTest, LogoutForgetsTheStoredIdentityAndReturnsToTheTitle) {
   press(settings, settings->getWidgets(), "ui_logout_btn");
   EXPECT_EQ(LocalSettings::getPlatformType(), "");
   EXPECT_EQ(LocalSettings::getPlatformId(), "");
-  EXPECT_EQ(DialogController::shareData()->getDialogCount(), 0u);
-  host.step();
   EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), MainScene::scene());
+  EXPECT_EQ(MainMenuScene::shareMainMenuScene()->getBindMode(), 0);
+  // Without a stored identity the title offers the login choice again.
+  BaseDialogLayer* shown = DialogController::shareData()->getCurrentDialog();
+  EXPECT_NE(dynamic_cast<WeiboLoginDialog*>(shown), nullptr);
+  EXPECT_EQ(DialogController::shareData()->getDialogCount(), 1u);
   // Still gone after a restart.
   restart();
   EXPECT_EQ(LocalSettings::getPlatformType(), "");
@@ -163,6 +168,11 @@ TEST_F(GameSetLayerTest, BindingAGuestGoesBackToTheTitle) {
     host.step();
     EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), MainScene::scene()) << bind;
     EXPECT_EQ(LocalSettings::getPlatformId(), "guest-1") << "the guest keeps its identity until bound";
+    // The title goes on to the social login of the binding.
+    EXPECT_EQ(MainMenuScene::shareMainMenuScene()->getBindMode(),
+              bind == std::string("ui_bind_weibo_btn") ? 1 : 2);
+    EXPECT_EQ(UserData::shareUserData()->bindPlatformName,
+              bind == std::string("ui_bind_weibo_btn") ? "sinaweibo" : "qqweibo");
   }
 }
 

@@ -283,6 +283,11 @@ TEST_F(HttpRequestBaseTest, AFailedTransferLeavesATextEvenWithoutTheTextTable) {
   EXPECT_FALSE(outcome.read);
   EXPECT_FALSE(outcome.errorText.empty()) << "callers take an empty error text for success";
   EXPECT_EQ(outcome.errorText, builtIn);
+
+  engine::RefPtr<ProbeRequest> noAnswer(ProbeRequest::create());
+  EXPECT_FALSE(noAnswer->readHttpResponse(nullptr, nullptr));
+  EXPECT_EQ(noAnswer->getErrorText(), TransportTexts::connectionFailure())
+      << "no answer object is a failure too";
 }
 
 TEST_F(HttpRequestBaseTest, WithoutAServerAddressNothingIsSent) {

@@ -56,14 +56,25 @@ TEST_F(AccountActionsTest, LoginAsVisitCreatesAGuestAndHandsOverItsIdentity) {
   EXPECT_EQ(server.query("SELECT COUNT(*) FROM accounts WHERE seeded = 0")[0].integer(0), 1);
 }
 
-TEST_F(AccountActionsTest, UnknownGuestIdIsRefusedWithAText) {
+TEST_F(AccountActionsTest, UnknownGuestIdGetsANewGuestOfTheServersChoosing) {
+  const std::string stale = "guest-0123456789abcdef0123456789abcdef";
   LocalSettings::setPlatformType("visit");
-  LocalSettings::setPlatformId("guest-0123456789abcdef0123456789abcdef");
+  LocalSettings::setPlatformId(stale);
+  CIdea::getInstance()->setDefaultKey();
+  ASSERT_TRUE(server.login());
+  EXPECT_NE(LocalSettings::getPlatformId(), stale);
+  EXPECT_EQ(server.value("SELECT COUNT(*) FROM accounts WHERE platform_id = ?", {stale}), 0);
+  EXPECT_EQ(server.value("SELECT COUNT(*) FROM accounts WHERE seeded = 0"), 1);
+}
+
+TEST_F(AccountActionsTest, UnknownLoginKindIsRefusedWithAText) {
+  LocalSettings::setPlatformType("myspace");
+  LocalSettings::setPlatformId("someone");
   CIdea::getInstance()->setDefaultKey();
   engine::RefPtr<HttpLoginRequest> reader = server.roundTrip(HttpLoginRequest::create());
   ASSERT_TRUE(reader);
   EXPECT_NE(reader->getErrorText(), "");
-  EXPECT_EQ(server.query("SELECT COUNT(*) FROM accounts WHERE seeded = 0")[0].integer(0), 0);
+  EXPECT_EQ(server.value("SELECT COUNT(*) FROM accounts WHERE seeded = 0"), 0);
 }
 
 TEST_F(AccountActionsTest, NicknameIsCheckedAndStored) {

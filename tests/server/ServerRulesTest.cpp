@@ -13,9 +13,11 @@
 #include "Protocol.pb.h"
 #include "ServerConfigLoader.h"
 #include "ServerLog.h"
+#include "ServerText.h"
 #include "account/UserData.h"
 #include "game/GameData.h"
 #include "game/HttpGameResultRequest.h"
+#include "game/UserGameItem.h"
 #include "net/CIdea.h"
 #include "net/HttpBulletUpdateRequest.h"
 #include "net/HttpBuyDiamondRequest.h"
@@ -157,6 +159,78 @@ TEST_F(ServerRulesTest, ResultIsCountedOnceForTheOwnOpenGameOnly) {
   EXPECT_NE(server.userId(), first);
   EXPECT_NE(result(theirs, 1000, 10), "");
   EXPECT_EQ(server.value("SELECT finished FROM games WHERE id = ?", {theirs}), 0);
+}
+
+// The offers of a game (items 9 to 12) are bought on the client at once and
+// paid on the server with the result, at the server's list price.
+TEST_F(ServerRulesTest, OffersBoughtDuringTheGameArePaidWithTheResult) {
+  // Items in stock are not what the player paid with.
+  server.execute("INSERT INTO account_items (user_id, item_id, count) VALUES (?, 9, 3)", {server.userId()});
+  const int64_t game = startGame();
+  // What the start offer (item 9, 400 gold) and the continue offer (item 12,
+  // 3 diamonds) did on the client.
+  user()->Gold -= 400;
+  user()->Diamond -= 3;
+  const int seenGold = user()->Gold;
+  const int seenDiamond = user()->Diamond;
+  UserGameItem::shareUserGameItem()->addInGameUserList(12);
+  UserGameItem::shareUserGameItem()->addInGameUserList(9);
+  server.clock().advanceSeconds(70);
+  const std::string error = result(game, 12000, 150);
+  UserGameItem::shareUserGameItem()->clearUserGameItem();
+  ASSERT_EQ(error, "");
+  EXPECT_EQ(user()->Gold, seenGold + 150);
+  EXPECT_EQ(user()->Diamond, seenDiamond);
+  EXPECT_EQ(column("gold"), 2000 - 400 + 150);
+  EXPECT_EQ(column("diamond"), 20 - 3);
+  EXPECT_EQ(
+      server.value("SELECT count FROM account_items WHERE user_id = ? AND item_id = 9", {server.userId()}),
+      3);
+  SqlRows entries = server.query(
+      "SELECT asset, delta, IFNULL(detail, '') FROM ledger WHERE game_id = ? AND reason = 'result' ORDER BY "
+      "id",
+      {game});
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].text(0) + " " + std::to_string(entries[0].integer(1)) + " " + entries[0].text(2),
+            "gold -400 item 9");
+  EXPECT_EQ(entries[1].text(0) + " " + std::to_string(entries[1].integer(1)) + " " + entries[1].text(2),
+            "diamond -3 item 12");
+  EXPECT_EQ(entries[2].text(0) + " " + std::to_string(entries[2].integer(1)), "gold 150");
+}
+
+TEST_F(ServerRulesTest, AnOfferTheAccountCouldNotPayForRefusesTheWholeResult) {
+  struct Case {
+    int item, price, priceType;
+    const char* column;
+    const char* text;
+  };
+  const Case cases[] = {
+      {9, 400, 0, "gold", "offer_no_gold"},
+      {12, 3, 1, "diamond", "offer_no_diamond"},
+      {10, 30, 2, "friend_point", "offer_no_friend_point"},
+  };
+  for (const Case& offer : cases) {
+    SCOPED_TRACE(offer.column);
+    server.execute("UPDATE items SET price = ?, price_type = ? WHERE id = ?",
+                   {int64_t{offer.price}, int64_t{offer.priceType}, int64_t{offer.item}});
+    server.execute(std::string("UPDATE accounts SET ") + offer.column + " = ? WHERE id = ?",
+                   {int64_t{offer.price - 1}, server.userId()});
+    const int64_t game = startGame();
+    const int64_t weekScore = column("week_score");
+    UserGameItem::shareUserGameItem()->addInGameUserList(offer.item);
+    server.clock().advanceSeconds(70);
+    EXPECT_EQ(result(game, 12000, 150), ServerText::get(offer.text));
+    EXPECT_EQ(column(offer.column), offer.price - 1);
+    EXPECT_EQ(column("week_score"), weekScore);
+    EXPECT_EQ(server.value("SELECT finished FROM games WHERE id = ?", {game}), 0);
+    EXPECT_EQ(server.value("SELECT COUNT(*) FROM ledger WHERE game_id = ? AND reason = 'result'", {game}), 0);
+    // Nothing of it was kept: once the balance covers the price, the same result counts.
+    server.execute(std::string("UPDATE accounts SET ") + offer.column + " = ? WHERE id = ?",
+                   {int64_t{offer.price}, server.userId()});
+    EXPECT_EQ(result(game, 12000, 150), "");
+    UserGameItem::shareUserGameItem()->clearUserGameItem();
+    EXPECT_EQ(column(offer.column), offer.column == std::string("gold") ? 150 : 0);
+  }
 }
 
 TEST_F(ServerRulesTest, SpendingMoreThanTheBalanceChangesNothing) {

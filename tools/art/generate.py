@@ -23,8 +23,11 @@ import actor_art  # noqa: E402
 import board_art  # noqa: E402
 import dialog_art  # noqa: E402
 import effect_art  # noqa: E402
+import message_art  # noqa: E402
 import rank_art  # noqa: E402
 import scene_art  # noqa: E402
+import shop_art  # noqa: E402
+import title_art  # noqa: E402
 
 
 def texture_file(name):
@@ -150,7 +153,6 @@ def menus(out):
     out.jpg("menuscene/splash.jpg", s.splash())
     out.jpg("menuscene/mm_logo.jpg", s.mm_logo())
     out.png("menuscene/ct_logo.png", s.ct_logo())
-    out.png("menuscene/logo.png", s.logo())
     out.png("menuscene/start.png", s.start_button())
     for prefix, h, ends, mid, top, bottom in (
             ("ui_bar", 20, 10, 200, rgba("#9BE07A"), rgba("#3E9E2E")),
@@ -300,9 +302,12 @@ def main():
     ap.add_argument("--skip-sounds", action="store_true")
     args = ap.parse_args()
     out = Output(os.path.abspath(args.out))
-    for step in (blocks, actors, bullets, effects, menus, game_scene, fonts, particle_systems):
+    for step in (blocks, actors, bullets, effects, menus, game_scene, fonts, particle_systems,
+                 shop_art.write):
         step(out)
     rank_art.draw(out)
+    title_art.write(out)
+    message_art.write(out)
     dialog_art.draw(out)
     if not args.skip_sounds:
         sounds(out)

@@ -9,7 +9,6 @@ import board_art
 
 GOLD, GOLD_DARK = rgba("#FFC83D"), rgba("#B7791F")
 WOOD = rgba("#8C6D46")
-TITLE = "Hex Pals"
 
 
 def _sky(c, w, h, top="#7CC6F2", bottom="#E8F7FF"):
@@ -83,20 +82,6 @@ def mm_logo():
 def ct_logo():
     return partner_logo(800, 500, "Network Partner", "official distribution", rgba("#0072B2"),
                         background=(255, 255, 255, 255))
-
-
-def logo():
-    c = Canvas(600, 260)
-    for i, x in enumerate((70, 150, 450, 530)):
-        col = board_art.COLOURS[(i + 1) % 5][1]
-        c.polygon(hexagon(x, 60 + (i % 2) * 26, 90, 78), fill=col, outline=(255, 255, 255, 255),
-                  width=5)
-    c.text((300, 150), TITLE, 108, (255, 255, 255, 255), stroke=14, stroke_fill=rgba("#2A4D8F"))
-    c.text((300, 150), TITLE, 108, rgba("#FFD23F"), stroke=0)
-    c.text((300, 232), "match  chain  play", 26, (255, 255, 255, 255), stroke=4,
-           stroke_fill=rgba("#2A4D8F"))
-    c.glow(4, (0, 0, 0, 90))
-    return c.image()
 
 
 def button(w, h, text, top, bottom, size=None, text_colour=(255, 255, 255, 255)):
