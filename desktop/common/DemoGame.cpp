@@ -80,8 +80,7 @@ int runDemoGame(const HostOptions& options, engine::HeadlessHost& host, const De
       "frames %ld, %s%s\n",
       options.seed, score, gold, bot.getChains(), defeated, bot.getDeadBoards(),
       static_cast<double>(bot.getLongestDeadFrames()) * host.getFrameInterval(), bot.getFrames(),
-      finished ? "finished" : "unfinished",
-      game->isResultAnswered() ? ", result answered" : "");
+      finished ? "finished" : "unfinished", game->isResultAnswered() ? ", result answered" : "");
   return finished ? 0 : 1;
 }
 
