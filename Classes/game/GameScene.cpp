@@ -39,6 +39,7 @@
 #include "game/UserGameItem.h"
 #include "menu/BaseMenuLayer.h"
 #include "menu/DialogController.h"
+#include "menu/GameLuckDrawLayer.h"
 #include "menu/MenuController.h"
 #include "menu/MenuScene.h"
 
@@ -781,10 +782,16 @@ void GameScene::onHttpGameResultResponse(engine::HttpClient* client, engine::Htt
   popups_.setLayer(nullptr);
   backdrop_.setLayers(nullptr, nullptr);
 
-  if (GameResultHandoff::apply(client, response) == GameResultHandoff::Next::Menu) {
-    backToMainmenu(nullptr);
-  } else {
-    GameData::shareData()->checkGameResultShow(0);
+  switch (GameResultHandoff::apply(client, response)) {
+    case GameResultHandoff::Next::Menu:
+      backToMainmenu(nullptr);
+      break;
+    case GameResultHandoff::Next::LuckDraw:
+      GameLuckDrawLayer::showAfterSpecialGame(GameData::shareData()->getGold());
+      break;
+    case GameResultHandoff::Next::Results:
+      GameData::shareData()->checkGameResultShow(0);
+      break;
   }
 }
 
