@@ -85,7 +85,9 @@ void SpecialItemDialogLayer::initRandomItem(bool atEnd) {
 void SpecialItemDialogLayer::onBtnAnimEnd(engine::ui::Widget* widget) {
   engine::RefPtr<SpecialItemDialogLayer> keep(this);
   const std::string& name = widget->getName();
-  if (name != "buy_btn" && name != "close_btn") return;
+  // One answer: a second press while the dialog slides out buys nothing more.
+  if ((name != "buy_btn" && name != "close_btn") || answered_) return;
+  answered_ = true;
   DialogController::shareData()->popDialog();
   if (name == "buy_btn") {
     buy();

@@ -48,4 +48,5 @@ class SpecialItemDialogLayer : public BaseDialogLayer {
 
   engine::ui::TouchGroup* widgets_ = nullptr;  // in the content
   int item_ = 0;
+  bool answered_ = false;
 };
