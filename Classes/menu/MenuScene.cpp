@@ -10,8 +10,8 @@
 #include "game/GameScene.h"
 #include "menu/BaseMenuLayer.h"
 #include "menu/DialogController.h"
-#include "menu/InviteFriendLayer.h"
 #include "menu/EnergyBarLayer.h"
+#include "menu/InviteFriendLayer.h"
 #include "menu/MenuController.h"
 #include "menu/TopBarLayer.h"
 #include "menu/WaittingNetLayer.h"
@@ -40,6 +40,9 @@ void MenuScene::purge() {
   if (!instance_) return;
   MenuScene* layer = instance_;
   instance_ = nullptr;
+  // A scene that was never shown still holds its buttons' listeners, which
+  // hold their layers: cleaning up lets them go.
+  if (layer->ownerScene_) layer->ownerScene_->cleanup();
   layer->ownerScene_ = nullptr;
   layer->release();
 }

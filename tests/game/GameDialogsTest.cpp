@@ -79,11 +79,12 @@ class GameDialogsTest : public GameTest {
   // Waits for the dialog to slide in, then presses `name` and lets its press animation end.
   void press(BaseDialogLayer* dialog, engine::ui::TouchGroup* widgets, const std::string& name) {
     ASSERT_GT(stepUntil([dialog] { return dialog->isKeypadEnabled(); }, 60), 0) << name;
-    engine::ui::Widget* button = widgets->getWidgetByName(name);
-    ASSERT_NE(button, nullptr) << name;
-    host.tap(centreOf(button));
+    // Held while pressed: the answer may take the dialog away at once.
+    engine::RefPtr<engine::ui::Widget> button(widgets->getWidgetByName(name));
+    ASSERT_TRUE(button) << name;
+    host.tap(centreOf(button.get()));
     // The button acts once its press animation is over.
-    ASSERT_GT(stepUntil([button] { return button->isTouchEnabled(); }, 60), 0) << name;
+    ASSERT_GT(stepUntil([&button] { return button->isTouchEnabled(); }, 60), 0) << name;
   }
 
   // A game at its start offer, a tenth of a second in.
@@ -133,8 +134,8 @@ TEST_F(GameDialogsTest, ResumeFromThePauseMenuGoesOnWhereTheCountdownStopped) {
     startGame();
     playToFirstTick();
     host.advance(3);
-    PauseMenuDialogLayer* menu = pauseWithTheButton();
-    ASSERT_NE(menu, nullptr) << resume;
+    engine::RefPtr<PauseMenuDialogLayer> menu(pauseWithTheButton());  // watched past its removal
+    ASSERT_TRUE(menu) << resume;
     EXPECT_EQ(menu->getParent(), game->getOwnerScene());
     EXPECT_TRUE(game->isPaused());
     const float value = game->getTimeBar()->getValue();
@@ -142,7 +143,7 @@ TEST_F(GameDialogsTest, ResumeFromThePauseMenuGoesOnWhereTheCountdownStopped) {
     host.advance(5);
     EXPECT_FLOAT_EQ(game->getTimeBar()->getValue(), value) << resume;
 
-    press(menu, menu->getWidgets(), resume);
+    press(menu.get(), menu->getWidgets(), resume);
     EXPECT_FALSE(game->isPaused()) << resume;
     EXPECT_FALSE(DialogController::shareData()->isDialogShowing(game->getOwnerScene()));
     host.advance(0.5f);

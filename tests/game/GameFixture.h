@@ -52,6 +52,7 @@ class GameTest : public testing_support::EngineTest {
   }
 
   void TearDown() override {
+    held.reset();
     EngineTest::TearDown();
     MenuScene::purge();
     UserData::shareUserData()->WeekScore = savedWeekScore;
@@ -68,6 +69,8 @@ class GameTest : public testing_support::EngineTest {
     engine::Director::getInstance()->replaceScene(GameScene::scene(special));
     host.step();
     game = GameScene::shareGameScene();
+    // Held for the test: a failed result leaves for the menu and lets the scene go.
+    held = game;
     if (keepOffer || special || !TutorialStage::isDone()) return;
     DialogController* dialogs = DialogController::shareData();
     ASSERT_GT(
@@ -120,6 +123,7 @@ class GameTest : public testing_support::EngineTest {
   std::unique_ptr<ScratchFolder> scratch;
   engine::NullSoundEngine* sound = nullptr;
   GameScene* game = nullptr;
+  engine::RefPtr<GameScene> held;
   int savedWeekScore = 0;
   BlockController* controller = nullptr;
 };
