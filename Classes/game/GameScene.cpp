@@ -38,6 +38,7 @@
 #include "game/SpecialItemDialogLayer.h"
 #include "game/UserGameItem.h"
 #include "menu/BaseMenuLayer.h"
+#include "menu/ConfirmDialog.h"
 #include "menu/DialogController.h"
 #include "menu/GameLuckDrawLayer.h"
 #include "menu/MenuController.h"
@@ -672,7 +673,9 @@ void GameScene::backToMainmenu(engine::Ref* /*sender*/) {
   // A late answer for an earlier game must not end the one that runs now.
   if (shared_ != this) return;
   UserGameItem::shareUserGameItem()->clearUserGameItem();
-  if (engine::Scene* menu = MenuScene::scene()) engine::Director::getInstance()->replaceScene(menu);
+  engine::Scene* menu = MenuScene::scene();
+  if (!menu) return;
+  engine::Director::getInstance()->replaceScene(menu);
   MenuController::shareData()->BackToRankLayer();
 }
 
@@ -759,8 +762,7 @@ void GameScene::onCloseResponseFromSpecialItemEnd(engine::Ref* /*sender*/) {
 
 void GameScene::showGameResult(float /*dt*/) {
   GameResultRequest(1);
-  // The menus' waiting indicator covers the scene here once they exist.
-  engine::log("GameScene: %s", TextLoader::shareTextLoader()->getString("waitting_net").c_str());
+  MenuScene::shareGameScene()->addWaitNet(TextLoader::shareTextLoader()->getString("waitting_net"));
 }
 
 void GameScene::GameResultRequest(float /*dt*/) {
@@ -782,16 +784,23 @@ void GameScene::onHttpGameResultResponse(engine::HttpClient* client, engine::Htt
   popups_.setLayer(nullptr);
   backdrop_.setLayers(nullptr, nullptr);
 
-  switch (GameResultHandoff::apply(client, response)) {
-    case GameResultHandoff::Next::Menu:
+  std::string error;
+  const GameResultHandoff::Next next = GameResultHandoff::apply(client, response, &error);
+  MenuScene::shareGameScene()->removeWaitNet();
+  if (next == GameResultHandoff::Next::Error) {
+    ConfirmDialog* message = ConfirmDialog::create(error);
+    if (!message) {
       backToMainmenu(nullptr);
-      break;
-    case GameResultHandoff::Next::LuckDraw:
-      GameLuckDrawLayer::showAfterSpecialGame(GameData::shareData()->getGold());
-      break;
-    case GameResultHandoff::Next::Results:
-      GameData::shareData()->checkGameResultShow(0);
-      break;
+      return;
+    }
+    message->okCallback = engine::Callback<engine::Ref*>(this, &GameScene::backToMainmenu);
+    message->closeCallback = engine::Callback<engine::Ref*>(this, &GameScene::backToMainmenu);
+    engine::Scene* scene = ownerScene_ ? ownerScene_ : engine::Director::getInstance()->getRunningScene();
+    DialogController::shareData()->pushDialog(scene, message);
+  } else if (next == GameResultHandoff::Next::LuckDraw) {
+    GameLuckDrawLayer::showAfterSpecialGame(GameData::shareData()->getGold());
+  } else {
+    GameData::shareData()->checkGameResultShow(0);
   }
 }
 
