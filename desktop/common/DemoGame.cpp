@@ -56,11 +56,17 @@ int runDemoGame(const HostOptions& options, engine::HeadlessHost& host, const De
   DemoBot::lineUpDemoFight();
   engine::Director::getInstance()->replaceScene(GameScene::scene(false));
   step();
+  // Held: a failed result leaves for the menu, and the game scene with it.
+  engine::RefPtr<GameScene> game(GameScene::shareGameScene());
 
   DemoBot bot(host, kMoveInterval);
   bot.setFrameStep(step);
   bool wentAway = false;
+<<<<<<< HEAD
   while (!closed && bot.getFrames() < run.frameLimit && !GameScene::shareGameScene()->isResultRequested()) {
+=======
+  while (bot.getFrames() < run.frameLimit && !game->isResultRequested()) {
+>>>>>>> dialogs
     if (!wentAway && run.backgroundAt >= 0 && bot.getFrames() >= run.backgroundAt) {
       wentAway = true;
       host.enterBackground();
@@ -69,20 +75,28 @@ int runDemoGame(const HostOptions& options, engine::HeadlessHost& host, const De
     }
     bot.tick();
   }
+<<<<<<< HEAD
   if (closed) {
     std::printf("demo: window closed after %ld frames\n", bot.getFrames());
     return 0;
   }
   const bool finished = GameScene::shareGameScene()->isResultRequested();
+=======
+  const bool finished = game->isResultRequested();
+>>>>>>> dialogs
   // The reply replaces the game's values with the server's; report the game's own.
   const int score = GameData::shareData()->getBaseScore();
   const int gold = GameData::shareData()->getGold();
   const int defeated = GameData::shareData()->getDefeatEnemyID();
   // The answer (or the failure to reach the server) arrives on the network
   // thread's time, not the frames'.
+<<<<<<< HEAD
   for (int wait = 0;
        finished && !closed && wait < kAnswerWaits && !GameScene::shareGameScene()->isResultAnswered();
        ++wait) {
+=======
+  for (int wait = 0; finished && wait < kAnswerWaits && !game->isResultAnswered(); ++wait) {
+>>>>>>> dialogs
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     step();
   }
@@ -91,8 +105,7 @@ int runDemoGame(const HostOptions& options, engine::HeadlessHost& host, const De
       "frames %ld, %s%s\n",
       options.seed, score, gold, bot.getChains(), defeated, bot.getDeadBoards(),
       static_cast<double>(bot.getLongestDeadFrames()) * host.getFrameInterval(), bot.getFrames(),
-      finished ? "finished" : "unfinished",
-      GameScene::shareGameScene()->isResultAnswered() ? ", result answered" : "");
+      finished ? "finished" : "unfinished", game->isResultAnswered() ? ", result answered" : "");
   return finished ? 0 : 1;
 }
 
