@@ -62,11 +62,7 @@ int runDemoGame(const HostOptions& options, engine::HeadlessHost& host, const De
   DemoBot bot(host, kMoveInterval);
   bot.setFrameStep(step);
   bool wentAway = false;
-<<<<<<< HEAD
-  while (!closed && bot.getFrames() < run.frameLimit && !GameScene::shareGameScene()->isResultRequested()) {
-=======
-  while (bot.getFrames() < run.frameLimit && !game->isResultRequested()) {
->>>>>>> dialogs
+  while (!closed && bot.getFrames() < run.frameLimit && !game->isResultRequested()) {
     if (!wentAway && run.backgroundAt >= 0 && bot.getFrames() >= run.backgroundAt) {
       wentAway = true;
       host.enterBackground();
@@ -75,28 +71,18 @@ int runDemoGame(const HostOptions& options, engine::HeadlessHost& host, const De
     }
     bot.tick();
   }
-<<<<<<< HEAD
   if (closed) {
     std::printf("demo: window closed after %ld frames\n", bot.getFrames());
     return 0;
   }
-  const bool finished = GameScene::shareGameScene()->isResultRequested();
-=======
   const bool finished = game->isResultRequested();
->>>>>>> dialogs
   // The reply replaces the game's values with the server's; report the game's own.
   const int score = GameData::shareData()->getBaseScore();
   const int gold = GameData::shareData()->getGold();
   const int defeated = GameData::shareData()->getDefeatEnemyID();
   // The answer (or the failure to reach the server) arrives on the network
   // thread's time, not the frames'.
-<<<<<<< HEAD
-  for (int wait = 0;
-       finished && !closed && wait < kAnswerWaits && !GameScene::shareGameScene()->isResultAnswered();
-       ++wait) {
-=======
-  for (int wait = 0; finished && wait < kAnswerWaits && !game->isResultAnswered(); ++wait) {
->>>>>>> dialogs
+  for (int wait = 0; finished && !closed && wait < kAnswerWaits && !game->isResultAnswered(); ++wait) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     step();
   }
