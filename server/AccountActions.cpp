@@ -64,12 +64,12 @@ std::string login(ActionContext& c, const LoginRequest& request, LoginResponse& 
   const int64_t serverHalf = SessionStore(c.tx, c.now).open(userId, request.clientkey());
 
   std::optional<Account> account = accounts.load(userId);
-  AccountSnapshot::fill(c.tx, *account, c.now, *answer.mutable_userinfo());
+  AccountSnapshot::fillAfterCommit(c, userId, *answer.mutable_userinfo());
   if (!newGuestId.empty()) {
     answer.mutable_userinfo()->set_newweiboid(newGuestId);
     answer.mutable_userinfo()->set_newplatformname(PlayerOnboarding::kGuestPlatform);
   }
-  fillCatalogue(c.tx, answer);
+  c.fillAfterCommit([&answer](StorageTransaction& tx) { fillCatalogue(tx, answer); });
   Equip* equip = answer.mutable_userpetequip();
   equip->set_equipt1(account->equip[0]);
   equip->set_equipt2(account->equip[1]);

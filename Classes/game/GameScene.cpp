@@ -16,6 +16,7 @@
 #include "engine/2d/LabelBMFont.h"
 #include "engine/2d/Layer.h"
 #include "engine/2d/Scene.h"
+#include "engine/2d/Sprite.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/base/Director.h"
@@ -783,6 +784,11 @@ void GameScene::onHttpGameResultResponse(engine::HttpClient* client, engine::Htt
   topBar_.forget();
   popups_.setLayer(nullptr);
   backdrop_.setLayers(nullptr, nullptr);
+  // The dialogs that follow sit over the game's own backdrop, not over black.
+  if (engine::Sprite* backdrop = engine::Sprite::create("gamescene/background.jpg")) {
+    backdrop->setAnchorPoint(engine::Vec2(0, 0));
+    addChild(backdrop);
+  }
 
   std::string error;
   const GameResultHandoff::Next next = GameResultHandoff::apply(client, response, &error);

@@ -40,9 +40,12 @@ void MenuScene::purge() {
   if (!instance_) return;
   MenuScene* layer = instance_;
   instance_ = nullptr;
-  // A scene that was never shown still holds its buttons' listeners, which
-  // hold their layers: cleaning up lets them go.
-  if (layer->ownerScene_) layer->ownerScene_->cleanup();
+  // A scene never shown was never cleaned up: its buttons' listeners would
+  // keep their layers (and the bars) alive.
+  if (layer->ownerScene_)
+    layer->ownerScene_->cleanup();
+  else
+    layer->cleanup();
   layer->ownerScene_ = nullptr;
   layer->release();
 }

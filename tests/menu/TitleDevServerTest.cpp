@@ -32,7 +32,12 @@ class TitleOnDevServerTest : public TitleScreenTest {
     if (!dev) dev = std::make_unique<DevServer>();
   }
   void stopServer() override {
-    if (!keepServer) dev.reset();
+    if (keepServer) return;
+    dev.reset();
+    // Also after a test that pointed the game elsewhere itself.
+    DeploySettings::shareDeploySettings()->reload();
+    CIdea::getInstance()->reloadDefaultKey();
+    CIdea::getInstance()->setDefaultKey();
   }
 
   // The menu entered: the home ranking shows and nothing is in flight any more.
@@ -428,6 +433,11 @@ TEST_F(TitlePicturesTest, TheTitleTheLoginChoiceTheNicknameTheMenuWithBothBarsAn
   auto* shop = waitForDialog<HeartShopDialog>();
   ASSERT_NE(shop, nullptr);
   picture("heart_shop", shop);
+  UserData::shareUserData()->Diamond = 0;
+  tapWidget(shop, "buy_heart_btn");
+  auto* question = waitForDialog<ConfirmDialog>();
+  ASSERT_NE(question, nullptr);
+  picture("heart_shop_more_diamonds", question);
 }
 
 }  // namespace
