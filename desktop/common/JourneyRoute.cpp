@@ -51,8 +51,8 @@ std::vector<JourneyStep> journeyRoute() {
        changed("TopGoldNumTxt", gold)},
       // A whole game: it opens with its start offer, declined; played with drawn chains until
       // the time runs out; the continue offer declined; then the new score and the result.
-      {"game", tap("ui_shop_start_btn"), seesAll({"ui_special_item", "buy_btn"})},
-      {"board", tap("close_btn"), seesBoard()},
+      {"start-offer", tap("ui_shop_start_btn"), seesAll({"ui_special_item", "buy_btn"})},
+      {"game", tap("close_btn"), seesBoard()},
       {"continue-offer", playUntil(sees("molishijian_title")), sees("molishijian_title")},
       {"new-score", tap("close_btn"), sees("ui_new_high_score")},
       {"result", tap("ui_ok_btn"), seesAll({"ui_tongji", "ui_yellow_button"})},
