@@ -59,6 +59,9 @@ JourneyStep::Act remember(const std::string& name, std::shared_ptr<std::string> 
     return p.shows(name);
   };
 }
+JourneyStep::Act waitUntil(JourneyStep::Sight sight, int maxFrames) {
+  return [sight, maxFrames](ScriptedPlayer& p) { return p.waitFor([&] { return sight(p); }, maxFrames); };
+}
 JourneyStep::Act pause(int frames) {
   return [frames](ScriptedPlayer& p) {
     p.frames(frames);

@@ -28,6 +28,8 @@ JourneyStep::Act tap(const std::string& name);
 JourneyStep::Act tapNth(const std::string& name, size_t index);
 JourneyStep::Act tapPicture(const std::string& file);
 JourneyStep::Act back();
+// Waits (bounded) until the sight holds: a button that wakes later.
+JourneyStep::Act waitUntil(JourneyStep::Sight sight, int maxFrames = 60 * 30);
 // Lets a closing dialog or a sliding screen finish (about half a second).
 JourneyStep::Act pause(int frames = 40);
 // Taps the named field and types the text with the keyboard it opens.
