@@ -10,8 +10,8 @@
 #include "game/GameScene.h"
 #include "menu/BaseMenuLayer.h"
 #include "menu/DialogController.h"
-#include "menu/InviteFriendLayer.h"
 #include "menu/EnergyBarLayer.h"
+#include "menu/InviteFriendLayer.h"
 #include "menu/MenuController.h"
 #include "menu/TopBarLayer.h"
 #include "menu/WaittingNetLayer.h"
@@ -41,8 +41,11 @@ void MenuScene::purge() {
   MenuScene* layer = instance_;
   instance_ = nullptr;
   // A scene never shown was never cleaned up: its buttons' listeners would
-  // keep the bars alive.
-  layer->cleanup();
+  // keep their layers (and the bars) alive.
+  if (layer->ownerScene_)
+    layer->ownerScene_->cleanup();
+  else
+    layer->cleanup();
   layer->ownerScene_ = nullptr;
   layer->release();
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/TextLabel.h"
 #include "shop/BulletUpdateDialog.h"
 #include "shop/GoldShopLayer.h"
+#include "shop/PetShopLayer.h"
 
 namespace {
 
@@ -196,6 +197,14 @@ TEST_F(ItemShopTest, DuringTheBulletLessonOnlyTheUpgradeButtonReacts) {
   EXPECT_NE(dynamic_cast<BulletUpdateDialog*>(DialogController::shareData()->getCurrentDialog()), nullptr);
   EXPECT_EQ(LocalSettings::getTutorialIndex(), MenuShopLayer::kTutorialBulletStep + 1);
   EXPECT_FALSE(shop()->widget("mask")->isVisible());
+}
+
+TEST_F(ItemShopTest, ThePetButtonOpensThePetScreenWithTheServersPage) {
+  ASSERT_NE(shop(), nullptr);
+  press(shop()->widget("ui_pet_shop_btn"));
+  ASSERT_TRUE(waitForAnswer());
+  host.advance(0.7f);
+  EXPECT_NE(dynamic_cast<PetShopLayer*>(MenuController::shareData()->getCurrentLayer()), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // cards of the defeated enemies and the rolling total.
 #include "RoadFixture.h"
 #include "config/PlayerLoader.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/plugin/SimulatedSocial.h"
+#include "engine/plugin/SocialManager.h"
 #include "engine/ui/TextLabel.h"
 #include "game/ActorLineUp.h"
 #include "game/Player.h"
@@ -126,6 +129,40 @@ TEST_F(ResultScreensTest, CardsLandOnTheirPileAndTheLastRollsTheTotalUp) {
   ASSERT_NE(total, nullptr);
   EXPECT_EQ(total->getText(), "30000");
   EXPECT_TRUE(result->areButtonsEnabled());
+}
+
+TEST_F(ResultScreensTest, TheNewScoreIsSharedWithAPictureAndTheDialogStays) {
+  auto* service = dynamic_cast<engine::SimulatedSocial*>(engine::SocialManager::getInstance()->getService());
+  ASSERT_NE(service, nullptr);
+  UserData::shareUserData()->shareText = "My best week! https://example.invalid/play";
+  GameData::shareData()->oldWeekScore = 0;
+  GameData::shareData()->checkGameResultShow(0);
+  host.advance(0.4f);
+  BaseDialogLayer* score = dialog();
+  ASSERT_NE(dynamic_cast<NewScoreDialogLayer*>(score), nullptr);
+  pressInDialog("ui_show_btn");
+  EXPECT_EQ(service->lastShareContent().at("content"), "My best week! https://example.invalid/play");
+  EXPECT_EQ(service->lastShareContent().at("image"),
+            engine::FileUtils::getInstance()->getWritablePath() + "share.png");
+  EXPECT_EQ(dialog(), score);
+}
+
+TEST_F(ResultScreensTest, ARankingThatCannotBeFetchedIsToldAndTheResultsStay) {
+  enterHome();
+  GameData::shareData()->checkGameResultShow(0);
+  host.advance(1.0f);
+  GameResultLayer* result = resultLayer();
+  ASSERT_NE(result, nullptr);
+  host.tap(engine::Vec2(360, 640));
+  host.step();
+  server.reset();  // the server is gone
+  press(result->widget("ui_yellow_button"));
+  ASSERT_TRUE(waitForAnswer());
+  host.step();
+  ConfirmDialog* error = currentConfirm();
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->getMessage(), TextLoader::shareTextLoader()->getString("connect_error"));
+  EXPECT_EQ(MenuController::shareData()->getCurrentLayer(), result);
 }
 
 TEST(GameResultEnemyCardLayerTest, TheRollTakes200StepsFrom30001On) {
