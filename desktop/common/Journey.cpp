@@ -75,13 +75,20 @@ JourneyStep::Act then(std::vector<JourneyStep::Act> acts) {
     return true;
   };
 }
-JourneyStep::Act playUntil(JourneyStep::Sight over, int maxFrames) {
-  return [over, maxFrames](ScriptedPlayer& p) {
+JourneyStep::Act playUntil(JourneyStep::Sight over, Answers answers, int maxFrames) {
+  return [over, answers, maxFrames](ScriptedPlayer& p) {
     BoardReader eyes;
     int still = 0;
     const long until = p.getFrames() + maxFrames;
     while (p.getFrames() < until) {
       if (over(p) || p.shows(kMessageBox)) return true;
+      bool answered = false;
+      for (const auto& [seen, reply] : answers)
+        if (!answered && p.shows(seen)) {
+          p.frames(Journey::kSettleFrames);
+          answered = p.tap(reply);
+        }
+      if (answered) continue;
       eyes.look();
       still = eyes.isStill() ? still + 1 : 0;
       if (still >= kStillFrames) {
@@ -117,6 +124,9 @@ JourneyStep::Sight backTo(const std::string& name, const std::string& closed) {
 }
 JourneyStep::Sight changed(const std::string& name, std::shared_ptr<const std::string> before) {
   return [name, before](const ScriptedPlayer& p) { return p.shows(name) && p.textOf(name) != *before; };
+}
+JourneyStep::Sight gone(const std::string& name) {
+  return [name](const ScriptedPlayer& p) { return !p.shows(name); };
 }
 JourneyStep::Sight seesText(const std::string& name, const std::string& text) {
   return [name, text](const ScriptedPlayer& p) { return p.textOf(name) == text; };

@@ -20,7 +20,10 @@ bool followShopLesson(ScriptedPlayer& p) {
          p.tap("ok_btn") && p.waitFor([&] { return !p.shows("confirm_box"); }, kScreenFrames);
 }
 
-// From the ranking through the item shop into a game.
+// The offers of items at a game's start and end, declined.
+const Answers kDeclineOffers = {{"ui_special_item", "close_btn"}};
+
+// From the ranking through the item shop into a game (its start offer declined).
 JourneyStep::Act startAGame() {
   return [](ScriptedPlayer& p) {
     if (!p.tap("ui_button_next") || !p.waitForName("ui_shop_start_btn", kScreenFrames)) return false;
@@ -60,12 +63,24 @@ JourneyStep::Act resultToRanking() {
   };
 }
 
+JourneyStep::Sight boardOrOffer() {
+  return [](const ScriptedPlayer& p) { return p.shows("ui_special_item") || seesBoard()(p); };
+}
+
+// Both switches show off.
+JourneyStep::Sight soundOff() {
+  return
+      [](const ScriptedPlayer& p) { return p.shows("wav_off") && !p.shows("wav_on") && !p.shows("mid_on"); };
+}
+
 JourneyStep::Sight afterGame() { return seesAny({"ui_new_high_score", "ui_level_up", "ui_tongji"}); }
 
 // One more whole game, from the ranking back to it.
 JourneyStep anotherGame(const std::string& name) {
-  return {name, then({startAGame(), playUntil(afterGame()), answerUntilResult(), resultToRanking()}),
-          backTo("ui_game_rank", "ui_tongji")};
+  return {
+      name,
+      then({startAGame(), playUntil(afterGame(), kDeclineOffers), answerUntilResult(), resultToRanking()}),
+      backTo("ui_game_rank", "ui_tongji")};
 }
 
 }  // namespace
@@ -114,8 +129,9 @@ std::vector<JourneyStep> journeyRoute() {
        then({tap("ok_btn"), pause(), remember("TopGoldNumTxt", gold), tapNth("ui_shop_item_btn", 0)}),
        changed("TopGoldNumTxt", gold)},
       // A whole game, played with drawn chains until its end shows the new score, then the result.
-      {"game", tap("ui_shop_start_btn"), seesBoard()},
-      {"new-score", playUntil(sees("ui_new_high_score")), sees("ui_new_high_score")},
+      {"start-offer", tap("ui_shop_start_btn"), sees("ui_special_item")},
+      {"game", tap("close_btn"), seesBoard()},
+      {"new-score", playUntil(sees("ui_new_high_score"), kDeclineOffers), sees("ui_new_high_score")},
       {"result", tap("ui_ok_btn"), seesAll({"ui_tongji", "ui_yellow_button"})},
       // Back home: a heart fewer, the week's score on the player's row.
       // (The result's buttons wake once its count-up is skipped with a tap, or ends.)
@@ -131,14 +147,21 @@ std::vector<JourneyStep> journeyRoute() {
       anotherGame("ranking-after-game-3"),
       anotherGame("ranking-after-game-4"),
       {"special-game-offer",
-       then({startAGame(), playUntil(afterGame()), answerUntilResult(), resultToRanking()}),
+       then({startAGame(), playUntil(afterGame(), kDeclineOffers), answerUntilResult(), resultToRanking()}),
        seesText("TextArea", "Your lucky game is ready: all gold, and a lucky wheel at the end. Play now?"),
        kScreenFrames, /*messageExpected=*/true},
-      {"special-game", tap("ok_btn"), seesBoard()},
-      {"luck-wheel", playUntil(sees("luck_draw_root")), sees("luck_draw_root")},
+      {"special-game", tap("ok_btn"), boardOrOffer()},
+      {"luck-wheel", playUntil(sees("luck_draw_root"), kDeclineOffers), sees("luck_draw_root")},
       // Spun once: the wheel's buttons grey while it turns and its prize is told to the server.
       {"luck-wheel-spun", tap("select"), sees("unselect")},
       {"ranking-after-luck-wheel", then({waitUntil(backTo("close", "unclose")), tap("close")}),
        backTo("ui_game_rank", "luck_draw_root")},
+      // Settings: sound off, still off when the dialog reads the stored switches again, then log out.
+      {"settings", tap("ui_button_shezhi"), seesAll({"ui_logout_btn", "wav_off", "mid_off"})},
+      {"sound-on", then({tap("wav_off"), pause(), tap("mid_off")}), seesAll({"wav_on", "mid_on"})},
+      {"sound-off", then({pause(), tap("wav_off"), pause(), tap("mid_off")}), soundOff()},
+      {"settings-again", then({tap("close"), waitUntil(gone("set_bg")), pause(), tap("ui_button_shezhi")}),
+       allOf({sees("ui_logout_btn"), soundOff()})},
+      {"logged-out", tap("ui_logout_btn"), sees("tourist_button")},
   };
 }
