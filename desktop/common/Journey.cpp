@@ -19,8 +19,11 @@ constexpr const char* kContactSheet = "contact-sheet.png";
 constexpr size_t kBoardBlocks = 30;
 // Frames a message box may stay up before it counts (one closing takes a few).
 constexpr int kMessageGraceFrames = 45;
-// Frames the board must stand still before the player draws.
-constexpr int kStillFrames = 6;
+// Frames the board must stand still before the player draws: a third of a
+// second, longer than the pauses while a chain is removed block by block (a
+// chain drawn in such a pause has left a cell empty for good, and the game
+// then never ended).
+constexpr int kStillFrames = 20;
 
 std::string numbered(size_t index, const std::string& name) {
   char prefix[8];
