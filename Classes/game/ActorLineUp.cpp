@@ -23,7 +23,6 @@ constexpr int kLastLessonWithoutNames = 9;
 constexpr int kTutorialDone = 17;
 constexpr int kSpecialHeroes = 3;
 constexpr float kSpecialHeroX[kSpecialHeroes] = {180, 360, 540};
-constexpr float kTutorialTouchPause = 2.0f;
 
 bool isTutorialRunning() {
   const int index = LocalSettings::getTutorialIndex();
@@ -116,10 +115,8 @@ void ActorLineUp::createNewEnemy() {
   }
   scene->setCurrentEnemy(nullptr);
   if (!isTutorialRunning()) return;
-  // The lesson's enemy is beaten: the lesson moves on while the board rests.
-  controller->createAllMask();
-  scene->gameLayerTouchDisabled();
-  scene->scheduleOnce(&GameScene::gameLayerTouchEnabled, kTutorialTouchPause);
+  // The lesson's enemy is beaten: the tutorial takes the game over again.
+  scene->tutorialTakeOver();
 }
 
 void ActorLineUp::createNewHero(bool first) {
