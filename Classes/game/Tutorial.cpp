@@ -108,7 +108,11 @@ void Tutorial::createDialog() {
 }
 
 void Tutorial::refreshDialog() {
-  fullText_ = TextLoader::shareTextLoader()->getString(textKeyFor(LocalSettings::getTutorialIndex()));
+  setText(TextLoader::shareTextLoader()->getString(textKeyFor(LocalSettings::getTutorialIndex())));
+}
+
+void Tutorial::setText(const std::string& text) {
+  fullText_ = text;
   // The typed part lives in a fixed buffer: a longer text stops at a whole character.
   if (fullText_.size() >= kTextCapacity) {
     std::size_t end = 0;

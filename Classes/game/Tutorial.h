@@ -43,6 +43,9 @@ class Tutorial : public engine::Node {
   void createDialog();
   // The current lesson's text, not typed yet.
   void refreshDialog();
+  // `text` to be typed out from nothing (cut at a whole character to fit the
+  // typed buffer).
+  void setText(const std::string& text);
   // Slides the head in, then opens the box and types the text.
   void showDialog();
   // Opens the box and types the text, the head staying where it is.
