@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/2d/DrawNode.h"
+#include "engine/2d/LabelTTF.h"
 #include "engine/2d/Scene.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrameCache.h"
@@ -88,12 +89,17 @@ bool TutorialPlayer::dialogReady(engine::Vec2* at) {
   eachShown(runningScene(), [&](engine::Node* node) {
     auto* box = dynamic_cast<engine::Armature*>(node);
     if (found || !box || box->getArmatureName() != kDialogBox || !box->getParent()) return;
-    // The "more" mark beside the box shows once the text is all there.
+    // The "more" mark beside the box shows once the text is all there; the
+    // player taps the text it has read.
+    bool more = false;
+    engine::Node* text = nullptr;
     for (engine::Node* sibling : box->getParent()->getChildren()) {
-      if (dynamic_cast<engine::DrawNode*>(sibling) && sibling->isVisible()) {
-        *at = middleOf(box);
-        found = true;
-      }
+      if (dynamic_cast<engine::DrawNode*>(sibling) && sibling->isVisible()) more = true;
+      if (dynamic_cast<engine::LabelTTF*>(sibling) && sibling->isVisible()) text = sibling;
+    }
+    if (more) {
+      *at = middleOf(text ? text : box);
+      found = true;
     }
   });
   return found;

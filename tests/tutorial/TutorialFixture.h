@@ -40,8 +40,9 @@ class TutorialTest : public GameTest {
   bool reachLesson(int index, int limit = 60 * 30) {
     return stepUntil(
                [&] {
-                 return lesson() == index && !game->getTutorial()->isTyping() &&
-                        game->getTutorial()->isDialogShown();
+                 const Tutorial* tutorial = game->getTutorial();
+                 return lesson() == index && tutorial->isDialogShown() && !tutorial->getFullText().empty() &&
+                        tutorial->getShownText() == tutorial->getFullText();
                },
                limit) > 0;
   }
