@@ -131,8 +131,8 @@ std::string result(ActionContext& c, const GameResultRequest& request, GameResul
   const int64_t oldRank = Rankings(c.tx, c.now).placeAmongFriends(c.userId);
   const int score = special ? 0 : request.score();
   const int levelScore = special ? 0 : before->level * 100;
-  const bool newHigh = score > before->highScore;
   const int total = score + levelScore;
+  const bool newHigh = total > before->highScore;
   int experience = special ? 0 : 10 + std::min(90, score / 2000);
   int level = before->level;
   int exp = before->experience + experience;
@@ -166,14 +166,15 @@ std::string result(ActionContext& c, const GameResultRequest& request, GameResul
   answer.set_addtotalscore(total);
   answer.set_addgold(request.gold());
   answer.set_addexperience(experience);
-  answer.set_oldlevel(before->level);
-  answer.set_oldhighscore(before->highScore);
-  answer.set_oldweekscore(before->weekScore);
+  // The old values are sent only when beaten: the client shows the new-score
+  // and level-up screens for what it is told.
+  if (levelUps > 0) answer.set_oldlevel(before->level);
+  if (newHigh) answer.set_oldhighscore(before->highScore);
+  if (total > before->weekScore) answer.set_oldweekscore(before->weekScore);
   answer.set_levelupdiamond(levelUps * GameRules::kLevelUpDiamond);
   answer.set_finishspecial(special);
   answer.set_oldrank(oldRank);
   answer.set_newrank(Rankings(c.tx, c.now).placeAmongFriends(c.userId));
-  (void)newHigh;
   AccountSnapshot::fillFor(c.tx, c.userId, c.now, *answer.mutable_userinfo());
   return {};
 }

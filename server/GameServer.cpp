@@ -1,11 +1,23 @@
 #include "GameServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 
+// cpp-httplib listens with a backlog of 5: a burst of players connecting at
+// once overflows it, and each dropped connection attempt costs its player a
+// second before the retry. The listening socket (which also hands its
+// TCP_NODELAY to every accepted socket) gets the system's full backlog.
+class GameServer::Listener : public httplib::Server {
+ public:
+  void widenBacklog() {
+    if (svr_sock_ != INVALID_SOCKET) ::listen(svr_sock_, SOMAXCONN);
+  }
+};
+
 GameServer::GameServer(const RequestDispatcher& dispatcher)
-    : dispatcher_(dispatcher), http_(std::make_unique<httplib::Server>()) {
+    : dispatcher_(dispatcher), http_(std::make_unique<Listener>()) {
   http_->set_tcp_nodelay(true);
   // A kept-alive connection holds a worker for as long as it stays open.
   http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
@@ -36,6 +48,7 @@ GameServer::~GameServer() { stop(); }
 
 int GameServer::bind(const std::string& host, int port) {
   port_ = port == 0 ? http_->bind_to_any_port(host) : (http_->bind_to_port(host, port) ? port : -1);
+  if (port_ > 0) http_->widenBacklog();
   return port_;
 }
 

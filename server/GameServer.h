@@ -6,13 +6,10 @@
 
 #include "RequestDispatcher.h"
 
-namespace httplib {
-class Server;
-}
-
 // The HTTP side: POSTs to "/VorraServer/<action>.action" go to the
-// dispatcher, payment notices to "/VorraServer/payNotify"; keep-alive connections, TCP_NODELAY on accepted
-// sockets, and a cap on body sizes.
+// dispatcher, payment notices to "/VorraServer/payNotify"; keep-alive
+// connections, TCP_NODELAY on accepted sockets, a listen backlog for bursts
+// of connections, and a cap on body sizes.
 class GameServer {
  public:
   explicit GameServer(const RequestDispatcher& dispatcher);
@@ -32,8 +29,9 @@ class GameServer {
   static constexpr std::size_t kWorkerThreads = 64;
 
  private:
+  class Listener;
   const RequestDispatcher& dispatcher_;
-  std::unique_ptr<httplib::Server> http_;
+  std::unique_ptr<Listener> http_;
   std::thread thread_;
   int port_ = -1;
 };

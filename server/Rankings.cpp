@@ -11,8 +11,9 @@ namespace {
 const char* const kThisWeek = "CASE WHEN a.week = ?1 THEN a.week_score ELSE 0 END";
 const char* const kLastWeek =
     "CASE WHEN a.week = ?1 THEN a.last_week_score WHEN a.week = ?1 - 1 THEN a.week_score ELSE 0 END";
+// A list of ids rather than an OR, so that each account is found by its key.
 const char* const kFriendsAndSelf =
-    "(a.id = ?2 OR a.id IN (SELECT friend_id FROM friends WHERE user_id = ?2))";
+    "a.id IN (SELECT ?2 UNION ALL SELECT friend_id FROM friends WHERE user_id = ?2)";
 }  // namespace
 
 void Rankings::fill(const char* score, const char* who, int64_t userId, int limit, List& list) {
@@ -47,9 +48,14 @@ void Rankings::friendsLastWeek(int64_t userId, List& list) {
 void Rankings::topTen(List& list) { fill(kThisWeek, "?2 = ?2", 0, 10, list); }
 
 int64_t Rankings::placeAmongFriends(int64_t userId) {
-  List list;
-  friendsThisWeek(userId, list);
-  for (const RankPlayerInfo& entry : list)
-    if (entry.userid() == userId) return entry.ranknumber();
-  return 0;
+  // Counted, as the list orders them: a higher score, or the same score and a
+  // lower id. A join, so that no temporary table is built for the friends.
+  const std::string sql =
+      std::string(
+          "SELECT 1 + COUNT(*) FROM friends f JOIN accounts a ON a.id = f.friend_id,"
+          " (SELECT ") +
+      kThisWeek + " AS s FROM accounts a WHERE a.id = ?2) me WHERE f.user_id = ?2 AND a.id <> ?2 AND (" +
+      kThisWeek + " > me.s OR (" + kThisWeek + " = me.s AND a.id < ?2))";
+  SqlRows rows = tx_.query(sql, {GameRules::weekOf(now_), userId});
+  return rows.empty() ? 0 : rows[0].integer(0);
 }

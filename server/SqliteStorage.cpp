@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <exception>
 #include <unordered_map>
 
 #include "ServerLog.h"
@@ -10,7 +11,6 @@
 #include "StorageSchema.h"
 
 namespace {
-constexpr std::size_t kMaxConnections = 64;
 constexpr int kBusyTimeoutMs = 10000;
 constexpr auto kCheckpointInterval = std::chrono::milliseconds(500);
 
@@ -79,6 +79,20 @@ class SqliteStorage::Connection : public StorageTransaction {
     sqlite3_free(message);
     return rc == SQLITE_OK;
   }
+  // Transaction control, run often: prepared once like the other statements.
+  bool control(const std::string& sql, std::string* error = nullptr) {
+    sqlite3_stmt*& statement = statements_[sql];
+    if (!statement && sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &statement,
+                                         nullptr) != SQLITE_OK) {
+      if (error) *error = sqlite3_errmsg(db_);
+      statements_.erase(sql);
+      return false;
+    }
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE && error) *error = sqlite3_errmsg(db_);
+    sqlite3_reset(statement);
+    return rc == SQLITE_DONE;
+  }
   bool inTransaction() const { return !sqlite3_get_autocommit(db_); }
 
  private:
@@ -110,6 +124,13 @@ class SqliteStorage::Connection : public StorageTransaction {
   std::unordered_map<std::string, sqlite3_stmt*> statements_;
 };
 
+struct SqliteStorage::Pending {
+  const Work& work;
+  Outcome outcome = Outcome::Failed;
+  bool done = false;
+  std::condition_variable finished;  // only this request's thread waits on it
+};
+
 std::unique_ptr<SqliteStorage> SqliteStorage::open(const std::string& path, std::string& error) {
   std::unique_ptr<SqliteStorage> storage(new SqliteStorage(path));
   std::unique_ptr<Connection> first = storage->connect(error);
@@ -132,11 +153,12 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const std::string& path, std:
     error = "database " + path + ": cannot switch to write-ahead logging: " + detail;
     return nullptr;
   }
-  storage->all_.push_back(std::move(first));
-  storage->idle_.push_back(storage->all_.back().get());
+  storage->writer_ = std::move(first);
   storage->checkpointer_ = storage->connect(error);
   if (!storage->checkpointer_) return nullptr;
-  storage->checkpointThread_ = std::thread([raw = storage.get()] { raw->checkpointLoop(); });
+  SqliteStorage* raw = storage.get();
+  storage->writerThread_ = std::thread([raw] { raw->writeLoop(); });
+  storage->checkpointThread_ = std::thread([raw] { raw->checkpointLoop(); });
   const Outcome laidOut = storage->transact([](StorageTransaction& tx) {
     StorageSchema::create(tx);
     return true;
@@ -152,8 +174,14 @@ SqliteStorage::SqliteStorage(std::string path) : path_(std::move(path)) {}
 
 SqliteStorage::~SqliteStorage() {
   {
-    std::lock_guard<std::mutex> lock(checkpointMutex_);
+    std::lock_guard<std::mutex> lock(queueMutex_);
     stopping_ = true;
+  }
+  queued_.notify_all();
+  if (writerThread_.joinable()) writerThread_.join();
+  {
+    std::lock_guard<std::mutex> lock(checkpointMutex_);
+    checkpointStopping_ = true;
   }
   checkpointWake_.notify_all();
   if (checkpointThread_.joinable()) checkpointThread_.join();
@@ -161,9 +189,9 @@ SqliteStorage::~SqliteStorage() {
 
 void SqliteStorage::checkpointLoop() {
   std::unique_lock<std::mutex> lock(checkpointMutex_);
-  while (!stopping_) {
+  while (!checkpointStopping_) {
     checkpointWake_.wait_for(lock, kCheckpointInterval);
-    if (stopping_) break;
+    if (checkpointStopping_) break;
     lock.unlock();
     // Passive: copies what no reader still needs, without blocking writers.
     checkpointer_->run("PRAGMA wal_checkpoint(PASSIVE)");
@@ -188,55 +216,82 @@ std::unique_ptr<SqliteStorage::Connection> SqliteStorage::connect(std::string& e
   return connection;
 }
 
-SqliteStorage::Connection* SqliteStorage::borrow() {
-  std::unique_lock<std::mutex> lock(mutex_);
-  if (idle_.empty() && all_.size() < kMaxConnections) {
-    std::string error;
-    std::unique_ptr<Connection> fresh = connect(error);
-    if (fresh) {
-      all_.push_back(std::move(fresh));
-      return all_.back().get();
-    }
-    ServerLog::write("storage: %s", error.c_str());
-  }
-  available_.wait(lock, [this] { return !idle_.empty(); });
-  Connection* connection = idle_.back();
-  idle_.pop_back();
-  return connection;
-}
-
-void SqliteStorage::giveBack(Connection* connection) {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    idle_.push_back(connection);
-  }
-  available_.notify_one();
-}
-
 Storage::Outcome SqliteStorage::transact(const Work& work) {
-  Connection* connection = borrow();
-  std::lock_guard<std::mutex> turn(writers_);
-  Outcome outcome = Outcome::Failed;
-  std::string error;
-  if (!connection->run("BEGIN IMMEDIATE", &error)) {
-    ServerLog::write("storage: cannot begin a transaction: %s", error.c_str());
-    giveBack(connection);
-    return Outcome::Failed;
-  }
-  try {
-    if (work(*connection)) {
-      if (connection->run("COMMIT", &error)) {
-        outcome = Outcome::Committed;
-      } else {
-        ServerLog::write("storage: commit failed: %s", error.c_str());
-      }
-    } else {
-      outcome = Outcome::RolledBack;
+  Pending pending{work};
+  std::unique_lock<std::mutex> lock(queueMutex_);
+  if (stopping_) return Outcome::Failed;
+  queue_.push_back(&pending);
+  queued_.notify_one();
+  pending.finished.wait(lock, [&] { return pending.done; });
+  return pending.outcome;
+}
+
+void SqliteStorage::writeLoop() {
+  std::vector<Pending*> batch;
+  std::unique_lock<std::mutex> lock(queueMutex_);
+  while (true) {
+    queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    if (queue_.empty()) break;  // stopping, with nothing left to do
+    batch.clear();
+    while (!queue_.empty() && batch.size() < kMaxBatch) {
+      batch.push_back(queue_.front());
+      queue_.pop_front();
     }
-  } catch (const StorageError& failure) {
-    ServerLog::write("storage: %s", failure.what());
+    lock.unlock();
+    runBatch(batch);
+    lock.lock();
+    for (Pending* pending : batch) {
+      pending->done = true;
+      pending->finished.notify_one();
+    }
   }
-  if (connection->inTransaction()) connection->run("ROLLBACK");
-  giveBack(connection);
-  return outcome;
+}
+
+void SqliteStorage::runBatch(const std::vector<Pending*>& batch) {
+  std::string error;
+  // Works whose changes wait for the batch's commit.
+  std::vector<Pending*> held;
+  auto loseHeld = [&] {
+    for (Pending* pending : held) pending->outcome = Outcome::Failed;
+    held.clear();
+  };
+  for (Pending* pending : batch) {
+    if (!writer_->inTransaction() && !writer_->control("BEGIN IMMEDIATE", &error)) {
+      ServerLog::write("storage: cannot begin a transaction: %s", error.c_str());
+      pending->outcome = Outcome::Failed;
+      continue;
+    }
+    writer_->control("SAVEPOINT work");
+    bool keep = false;
+    bool failed = true;
+    try {
+      keep = pending->work(*writer_);
+      failed = false;
+    } catch (const StorageError& failure) {
+      ServerLog::write("storage: %s", failure.what());
+    } catch (const std::exception& failure) {
+      ServerLog::write("storage: a transaction stopped: %s", failure.what());
+    }
+    if (!writer_->inTransaction()) {
+      // The database ended the whole transaction: the batch so far is lost.
+      loseHeld();
+      pending->outcome = Outcome::Failed;
+      continue;
+    }
+    if (keep && !failed) {
+      writer_->control("RELEASE work");
+      pending->outcome = Outcome::Committed;
+      held.push_back(pending);
+    } else {
+      writer_->control("ROLLBACK TO work");
+      writer_->control("RELEASE work");
+      pending->outcome = failed ? Outcome::Failed : Outcome::RolledBack;
+    }
+  }
+  if (!writer_->inTransaction()) return;
+  if (!writer_->control("COMMIT", &error)) {
+    ServerLog::write("storage: commit failed: %s", error.c_str());
+    if (writer_->inTransaction()) writer_->control("ROLLBACK");
+    loseHeld();
+  }
 }

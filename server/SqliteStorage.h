@@ -1,7 +1,7 @@
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,16 +12,18 @@
 
 struct sqlite3;
 
-// Storage in one SQLite file in write-ahead-log mode: readers never wait for
-// the writer, and several server processes may open the same file. Each
-// transaction borrows a connection from a small pool (one per server thread
-// at most); statements are prepared once per connection.
+// Storage in one SQLite file in write-ahead-log mode, which several server
+// processes may open at once; statements are prepared once per connection.
 //
-// Writers of this process take turns on a mutex before asking SQLite for the
-// write lock, so they never fall into SQLite's sleeping retry; writers of
-// other processes are waited for in short steps. Checkpoints (which copy the
-// log back into the database and synchronise the disk) run on a background
-// thread, never inside a player's request.
+// The transactions of this process run on one writer thread, in batches:
+// whatever requests are waiting share one database transaction, each inside
+// a savepoint of its own, so that one of them rolling back leaves the others
+// alone, and the batch pays for one commit. No request thread ever waits for
+// another to hand over the write lock (a work must not start a transaction
+// of its own: it would wait for itself). Writers of other processes are
+// waited for in short steps. Checkpoints (which copy the log back into the database
+// and synchronise the disk) run on a background thread, never inside a
+// player's request.
 class SqliteStorage : public Storage {
  public:
   // Opens (creating when absent) and checks the file and lays out the tables.
@@ -33,24 +35,29 @@ class SqliteStorage : public Storage {
   Outcome transact(const Work& work) override;
   const std::string& path() const { return path_; }
 
+  // Requests sharing one commit at most.
+  static constexpr std::size_t kMaxBatch = 32;
+
  private:
   class Connection;
+  struct Pending;
   explicit SqliteStorage(std::string path);
   std::unique_ptr<Connection> connect(std::string& error);
-  Connection* borrow();
-  void giveBack(Connection* connection);
+  void writeLoop();
+  void runBatch(const std::vector<Pending*>& batch);
   void checkpointLoop();
 
   std::string path_;
-  std::mutex mutex_;
-  std::condition_variable available_;
-  std::vector<std::unique_ptr<Connection>> all_;
-  std::vector<Connection*> idle_;
-  std::mutex writers_;
+  std::unique_ptr<Connection> writer_;
+  std::mutex queueMutex_;
+  std::condition_variable queued_;
+  std::deque<Pending*> queue_;
+  bool stopping_ = false;
+  std::thread writerThread_;
 
   std::unique_ptr<Connection> checkpointer_;
   std::mutex checkpointMutex_;
   std::condition_variable checkpointWake_;
-  bool stopping_ = false;
+  bool checkpointStopping_ = false;
   std::thread checkpointThread_;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/LocalSettings.h"
+#include "app/TutorialStage.h"
 #include "app/Utils.h"
 #include "board/BlockController.h"
 #include "board/BlockPan.h"
@@ -19,15 +20,8 @@ namespace {
 
 // The name plate stays hidden through the first lessons.
 constexpr int kLastLessonWithoutNames = 9;
-// From this stored index on the lessons are over and enemies attack on their own.
-constexpr int kTutorialDone = 17;
 constexpr int kSpecialHeroes = 3;
 constexpr float kSpecialHeroX[kSpecialHeroes] = {180, 360, 540};
-
-bool isTutorialRunning() {
-  const int index = LocalSettings::getTutorialIndex();
-  return index >= 1 && index <= 11;
-}
 
 void placeOnStage(Player* actor, float x, int z, int tag) {
   actor->setAnchorPoint(engine::Vec2(0.5f, 0));
@@ -110,11 +104,11 @@ void ActorLineUp::createNewEnemy() {
     scene->setCurrentEnemy(enemy);
     placeOnStage(enemy, kEnemyEntryX, enemy->getZOrder(), 0);
     enemy->runAction(engine::MoveTo::create(kWalkTime, engine::Vec2(kEnemyX, kStageY)));
-    if (LocalSettings::getTutorialIndex() >= kTutorialDone) enemy->startAttackTimer();
+    if (TutorialStage::isDone()) enemy->startAttackTimer();  // enemies attack on their own
     return;
   }
   scene->setCurrentEnemy(nullptr);
-  if (!isTutorialRunning()) return;
+  if (!TutorialStage::isRunning()) return;
   // The lesson's enemy is beaten: the tutorial takes the game over again.
   scene->tutorialTakeOver();
 }

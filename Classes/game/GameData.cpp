@@ -11,9 +11,18 @@
 #include "config/PlayerInfo.h"
 #include "config/PlayerLoader.h"
 #include "config/XmlArray.h"
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
+#include "game/GameScene.h"
 #include "game/Player.h"
+#include "menu/BaseMenuLayer.h"
+#include "menu/DialogController.h"
+#include "menu/GameResultLayer.h"
+#include "menu/LevelUpDialogLayer.h"
+#include "menu/MenuController.h"
+#include "menu/MenuScene.h"
+#include "menu/NewScoreDialogLayer.h"
 
 GameData::GameData() { loadBlockScores(); }
 
@@ -151,13 +160,26 @@ bool GameData::isHopeWinHighScore() const {
 
 void GameData::checkGameResultShow(int step) {
   if (step != 0 && step != 2 && step != 3) return;
-  // The new-score and level-up dialogs and the result layer live in the
-  // menus; until they are there the chain logs where it would go.
+  // The dialogs sit on the game's scene; the result layer in the menu.
+  engine::Scene* gameScene = GameScene::shareGameScene()->getOwnerScene();
+  if (!gameScene) gameScene = engine::Director::getInstance()->getRunningScene();
   if (step == 0 && oldWeekScore >= 0) {
-    engine::log("GameData: new week score %d (was %d)", baseScore_, oldWeekScore);
+    if (NewScoreDialogLayer* dialog = NewScoreDialogLayer::create()) {
+      DialogController::shareData()->pushDialog(gameScene, dialog);
+      return;
+    }
   }
-  if ((step == 0 || step == 2) && oldLevel >= 0) engine::log("GameData: level up from %d", oldLevel);
-  engine::log("GameData: result %d, total %d, gold %d", baseScore_, totalScore, gold_);
+  if ((step == 0 || step == 2) && oldLevel >= 0) {
+    if (LevelUpDialogLayer* dialog = LevelUpDialogLayer::create()) {
+      DialogController::shareData()->pushDialog(gameScene, dialog);
+      return;
+    }
+  }
+  engine::Scene* menu = MenuScene::scene();
+  if (!menu) return;
+  engine::Director* director = engine::Director::getInstance();
+  if (director->getRunningScene() != menu) director->replaceScene(menu);
+  MenuController::shareData()->push(GameResultLayer::create());
 }
 
 int64_t GameData::createNewRequestID() {

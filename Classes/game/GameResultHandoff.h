@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class HttpClient;
 class HttpResponse;
@@ -11,12 +13,14 @@ class HttpResponse;
 class GameResultHandoff {
  public:
   enum class Next {
-    // A failed exchange: back to the menu.
-    Menu,
-    // The special game: the menu with the luck wheel for its gold.
+    // A failed exchange: its text is shown, then back to the ranking.
+    Error,
+    // The special game: the luck wheel.
     LuckDraw,
     // The new score, level-up and result screens.
     Results,
   };
-  static Next apply(engine::HttpClient* client, engine::HttpResponse* response);
+  // `errorText` receives the text of a failed exchange.
+  static Next apply(engine::HttpClient* client, engine::HttpResponse* response,
+                    std::string* errorText = nullptr);
 };

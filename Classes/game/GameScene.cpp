@@ -18,6 +18,7 @@
 #include "engine/2d/Scene.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/textures/TextureCache.h"
@@ -35,7 +36,12 @@
 #include "game/ProgressBar.h"
 #include "game/Tutorial.h"
 #include "game/UserGameItem.h"
+#include "menu/BaseMenuLayer.h"
+#include "menu/ConfirmDialog.h"
+#include "menu/DialogController.h"
 #include "menu/GameLuckDrawLayer.h"
+#include "menu/MenuController.h"
+#include "menu/MenuScene.h"
 
 namespace {
 
@@ -649,8 +655,10 @@ void GameScene::notifyResume() {
 
 void GameScene::backToMainmenu(engine::Ref* /*sender*/) {
   UserGameItem::shareUserGameItem()->clearUserGameItem();
-  // The menu scene replaces this one once the menus exist.
-  engine::log("GameScene: back to the menu");
+  engine::Scene* menu = MenuScene::scene();
+  if (!menu) return;
+  engine::Director::getInstance()->replaceScene(menu);
+  MenuController::shareData()->BackToRankLayer();
 }
 
 void GameScene::pauseMudExpand() { MudBlock::stopAllMud(); }
@@ -737,8 +745,7 @@ void GameScene::onCloseResponseFromSpecialItemEnd(engine::Ref* /*sender*/) {
 
 void GameScene::showGameResult(float /*dt*/) {
   GameResultRequest(1);
-  // The menus' waiting indicator covers the scene here once they exist.
-  engine::log("GameScene: %s", TextLoader::shareTextLoader()->getString("waitting_net").c_str());
+  MenuScene::shareGameScene()->addWaitNet(TextLoader::shareTextLoader()->getString("waitting_net"));
 }
 
 void GameScene::GameResultRequest(float /*dt*/) {
@@ -753,16 +760,23 @@ void GameScene::onHttpGameResultResponse(engine::HttpClient* client, engine::Htt
   // The game is over: its layers go, the handles with them.
   removeGameLayers();
 
-  switch (GameResultHandoff::apply(client, response)) {
-    case GameResultHandoff::Next::Menu:
+  std::string error;
+  const GameResultHandoff::Next next = GameResultHandoff::apply(client, response, &error);
+  MenuScene::shareGameScene()->removeWaitNet();
+  if (next == GameResultHandoff::Next::Error) {
+    ConfirmDialog* message = ConfirmDialog::create(error);
+    if (!message) {
       backToMainmenu(nullptr);
-      break;
-    case GameResultHandoff::Next::LuckDraw:
-      GameLuckDrawLayer::showAfterSpecialGame(GameData::shareData()->getGold());
-      break;
-    case GameResultHandoff::Next::Results:
-      GameData::shareData()->checkGameResultShow(0);
-      break;
+      return;
+    }
+    message->okCallback = engine::Callback<engine::Ref*>(this, &GameScene::backToMainmenu);
+    message->closeCallback = engine::Callback<engine::Ref*>(this, &GameScene::backToMainmenu);
+    engine::Scene* scene = ownerScene_ ? ownerScene_ : engine::Director::getInstance()->getRunningScene();
+    DialogController::shareData()->pushDialog(scene, message);
+  } else if (next == GameResultHandoff::Next::LuckDraw) {
+    GameLuckDrawLayer::showAfterSpecialGame(GameData::shareData()->getGold());
+  } else {
+    GameData::shareData()->checkGameResultShow(0);
   }
 }
 

@@ -32,12 +32,6 @@ constexpr int kMetalRedraws = 100;
 constexpr float kOverflowDelay = 0.25f;
 constexpr float kFinishingDesignWidth = 720;
 
-std::string formatInt(int value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%d", value);
-  return text;
-}
-
 // Armature listeners without a retained target: the armature is our own
 // child, so it cannot outlive us, and a retained target would keep an actor
 // that never joined the stage alive for good.
@@ -136,7 +130,7 @@ void Player::buildLifeBar() {
   engine::Sprite* plate = engine::Sprite::create("enemys/ui_mirc_top.png");
   plate->setAnchorPoint(engine::Vec2(0, 0));
   plate->setPosition(engine::Vec2(0, 24));
-  engine::LabelTTF* index = engine::LabelTTF::create(formatInt(info_->enemyIndex), "Verdana-Bold", 24);
+  engine::LabelTTF* index = engine::LabelTTF::create(Utils::formatInt(info_->enemyIndex), "Verdana-Bold", 24);
   index->setAnchorPoint(engine::Vec2(0.5f, 0));
   index->setPosition(engine::Vec2(16, 5));
   plate->addChild(index);
@@ -435,7 +429,7 @@ void Player::SpecialAttackFinish(engine::Armature* armature, engine::MovementEve
     return;
   }
   const int power = std::max(0, info_->attackPower);
-  scene->addDamageNumberEffect(formatInt(power), false);
+  scene->addDamageNumberEffect(Utils::formatInt(power), false);
   const bool killed = enemy->getHurt(power);
   enemy->partner_ = this;
   // A fatal strike keeps the hero until the enemy's death animation lets it go.
@@ -485,7 +479,7 @@ void Player::notifyHurtDelay(int damage, Player* partner) {
 void Player::updateNextEnemyDead(float dt) {
   (void)dt;
   if (isDead() || overflow_ < 1) return;
-  GameScene::shareGameScene()->addDamageNumberEffect(formatInt(overflow_), false);
+  GameScene::shareGameScene()->addDamageNumberEffect(Utils::formatInt(overflow_), false);
   if (getHurt(overflow_)) return;  // dead: its own death carries the rest on
   if (partner_) partner_->notifyAttackNext(false);
   body_->getAnimation()->play("stand");

@@ -7,6 +7,7 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/TextLabel.h"
 #include "menu/DialogController.h"
+#include "menu/LayoutText.h"
 
 bool ConfirmDialog::init(const std::string& message, int type, BaseMenuLayer* owner) {
   (void)owner;
@@ -23,6 +24,7 @@ bool ConfirmDialog::init(const std::string& message, int type, BaseMenuLayer* ow
     text->setText(message);
     text->setColor(engine::Color3B(0, 0, 0));
   }
+  LayoutText::apply(group, {{"text_ok", "confirm_ok"}, {"text_get_diamond", "confirm_get_diamond"}});
   const bool diamond = type == kTypeGetDiamond;
   if (auto* ok = group->getWidgetByName("text_ok")) ok->setVisible(!diamond);
   if (auto* get = group->getWidgetByName("text_get_diamond")) get->setVisible(diamond);

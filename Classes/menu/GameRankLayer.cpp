@@ -35,6 +35,7 @@
 #include "net/HttpRefreshRequest.h"
 #include "net/HttpSignInListRequest.h"
 #include "net/HttpTop10Request.h"
+#include "shop/PetShopLayer.h"
 
 namespace {
 
@@ -514,8 +515,8 @@ void GameRankLayer::attachEnergyBar(engine::ui::Widget* slot) {
 // Hand-off: each line below becomes the screen's own create call once that
 // screen is part of the game.
 
-BaseMenuLayer* GameRankLayer::createItemShopLayer() { return nullptr; /* MenuShopLayer, normal game */ }
+BaseMenuLayer* GameRankLayer::createItemShopLayer() { return MenuController::shareData()->createItemShop(); }
 BaseDialogLayer* GameRankLayer::createSettingsDialog() { return nullptr; /* GameSetLayer */ }
 BaseMenuLayer* GameRankLayer::createMessageLayer() { return SysMessageLayer::create(); }
-BaseMenuLayer* GameRankLayer::createPetShopLayer() { return nullptr; /* PetShopLayer */ }
+BaseMenuLayer* GameRankLayer::createPetShopLayer() { return PetShopLayer::create(); }
 BaseMenuLayer* GameRankLayer::createSignInLayer() { return DailySignInLayer::create(); }

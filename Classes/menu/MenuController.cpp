@@ -8,6 +8,7 @@
 #include "menu/GameRankLayer.h"
 #include "menu/MenuScene.h"
 #include "shop/GoldShopLayer.h"
+#include "shop/MenuShopLayer.h"
 
 namespace {
 
@@ -16,10 +17,7 @@ MenuController::LayerMakers gameMakers() {
   MenuController::LayerMakers makers;
   makers.home = [] { return static_cast<BaseMenuLayer*>(GameRankLayer::create()); };
   makers.currencyShop = [](int tab) { return static_cast<BaseMenuLayer*>(GoldShopLayer::create(tab)); };
-  makers.itemShop = []() -> BaseMenuLayer* {
-    engine::log("MenuController: no item shop in this build");
-    return nullptr;
-  };
+  makers.itemShop = [] { return static_cast<BaseMenuLayer*>(MenuShopLayer::create()); };
   return makers;
 }
 

@@ -1,11 +1,11 @@
 #include "net/DeploySettings.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/platform/FileUtils.h"
 
 DeploySettings* DeploySettings::shareDeploySettings() {
-  static DeploySettings instance;
-  return &instance;
+  return engine::Singleton<DeploySettings>::get([] { return new DeploySettings(); });
 }
 
 DeploySettings::DeploySettings() { reload(); }

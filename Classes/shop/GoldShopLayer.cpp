@@ -11,6 +11,7 @@
 #include "menu/DialogController.h"
 #include "menu/MenuController.h"
 #include "menu/MenuScene.h"
+#include "menu/SysMessageLayer.h"
 #include "net/HttpBuyCTDiamondRequest.h"
 #include "net/HttpBuyCUDiamondRequest.h"
 #include "net/HttpBuyDiamondRequest.h"
@@ -229,8 +230,4 @@ void GoldShopLayer::onHttpMessageResponse(engine::HttpClient* client, engine::Ht
   openInbox();
 }
 
-void GoldShopLayer::openInbox() {
-  // The inbox screen (SysMessageLayer) joins the menu with the messages
-  // screens: MenuController::shareData()->push(SysMessageLayer::create()).
-  engine::log("GoldShopLayer: the inbox screen is not in this build yet");
-}
+void GoldShopLayer::openInbox() { MenuController::shareData()->push(SysMessageLayer::create()); }

@@ -25,6 +25,8 @@ void PetCard::fill(engine::ui::Widget* card, int petId, int count) {
   const bool held = count > 0 && actor;
   if (number) number->setVisible(held);
   if (name) name->setVisible(held);
+  // A pet not held yet shows as a silhouette, so its card does not look empty.
+  if (engine::ui::Widget* unknown = card->findByName("ui_pet_unknown")) unknown->setVisible(!held);
   showStars(card, actor ? actor->star : 0);
   if (!held) return;
   LayoutTexts::setText(card, "ui_yellow_number", std::to_string(count));

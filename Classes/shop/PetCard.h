@@ -4,7 +4,8 @@
 
 // One pet card of the layout "ui_pet_list_item.json": the pet's animation in
 // place of the hidden "ui_pet", its stars, how many the player holds and its
-// name. A count of 0 shows a card without the pet, number or name.
+// name. A count of 0 shows a card with a silhouette and without number or
+// name.
 class PetCard {
  public:
   static constexpr const char* kLayout = "menuscene/ui_pet_list_item.json";

@@ -3,16 +3,12 @@
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
 
 namespace {
-std::unique_ptr<ParticleConfigCache>& instanceSlot() {
-  static std::unique_ptr<ParticleConfigCache> slot;
-  return slot;
-}
-
 std::string folderOf(const std::string& path) {
   auto slash = path.find_last_of('/');
   return slash == std::string::npos ? "" : path.substr(0, slash + 1);
@@ -20,12 +16,10 @@ std::string folderOf(const std::string& path) {
 }  // namespace
 
 ParticleConfigCache* ParticleConfigCache::getInstance() {
-  auto& slot = instanceSlot();
-  if (!slot) slot.reset(new ParticleConfigCache());
-  return slot.get();
+  return Singleton<ParticleConfigCache>::get([] { return new ParticleConfigCache(); });
 }
 
-void ParticleConfigCache::destroyInstance() { instanceSlot().reset(); }
+void ParticleConfigCache::destroyInstance() { Singleton<ParticleConfigCache>::destroy(); }
 
 const ParticleConfig* ParticleConfigCache::getConfig(const std::string& plistFile) {
   FileUtils* files = FileUtils::getInstance();

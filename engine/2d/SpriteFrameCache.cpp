@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/textures/PropertyList.h"
 #include "engine/textures/TextureCache.h"
@@ -10,11 +11,6 @@
 namespace engine {
 
 namespace {
-std::unique_ptr<SpriteFrameCache>& instanceSlot() {
-  static std::unique_ptr<SpriteFrameCache> instance;
-  return instance;
-}
-
 std::string folderOf(const std::string& path) {
   auto slash = path.find_last_of('/');
   return slash == std::string::npos ? "" : path.substr(0, slash + 1);
@@ -75,12 +71,10 @@ bool readFrame(const PropertyList& entry, int format, Rect& rect, bool& rotated,
 }  // namespace
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
-  auto& slot = instanceSlot();
-  if (!slot) slot.reset(new SpriteFrameCache());
-  return slot.get();
+  return Singleton<SpriteFrameCache>::get([] { return new SpriteFrameCache(); });
 }
 
-void SpriteFrameCache::destroyInstance() { instanceSlot().reset(); }
+void SpriteFrameCache::destroyInstance() { Singleton<SpriteFrameCache>::destroy(); }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
   return addSpriteFramesWithFile(plist, "");

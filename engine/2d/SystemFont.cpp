@@ -8,6 +8,7 @@
 
 #include "engine/2d/BitmapFont.h"
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -48,8 +49,7 @@ bool breaksAnywhere(uint32_t cp) { return cp >= 0x2E80; }
 }  // namespace
 
 SystemFont* SystemFont::getInstance() {
-  static SystemFont instance;
-  return &instance;
+  return Singleton<SystemFont>::get([] { return new SystemFont(); });
 }
 
 SystemFont::SystemFont() {

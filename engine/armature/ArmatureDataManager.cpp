@@ -2,24 +2,16 @@
 
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
 
-namespace {
-std::unique_ptr<ArmatureDataManager>& instanceSlot() {
-  static std::unique_ptr<ArmatureDataManager> instance;
-  return instance;
-}
-}  // namespace
-
 ArmatureDataManager* ArmatureDataManager::getInstance() {
-  auto& slot = instanceSlot();
-  if (!slot) slot.reset(new ArmatureDataManager());
-  return slot.get();
+  return Singleton<ArmatureDataManager>::get([] { return new ArmatureDataManager(); });
 }
 
-void ArmatureDataManager::destroyInstance() { instanceSlot().reset(); }
+void ArmatureDataManager::destroyInstance() { Singleton<ArmatureDataManager>::destroy(); }
 
 bool ArmatureDataManager::addArmatureFileInfo(const std::string& picture, const std::string& atlas,
                                               const std::string& description) {

@@ -1,22 +1,18 @@
 #include "engine/audio/SoundEngine.h"
 
 #include "engine/audio/NullSoundEngine.h"
+#include "engine/base/Singleton.h"
 
 namespace engine {
 
-std::unique_ptr<SoundEngine>& SoundEngine::slot() {
-  static std::unique_ptr<SoundEngine> instance;
-  return instance;
-}
-
 SoundEngine* SoundEngine::getInstance() {
-  auto& instance = slot();
-  if (!instance) instance = std::make_unique<NullSoundEngine>();
-  return instance.get();
+  return Singleton<SoundEngine>::get([] { return new NullSoundEngine(); });
 }
 
 void SoundEngine::setInstance(std::unique_ptr<SoundEngine> engine) {
-  slot() = engine ? std::move(engine) : std::make_unique<NullSoundEngine>();
+  Singleton<SoundEngine>::destroy();
+  SoundEngine* installed = engine ? engine.release() : new NullSoundEngine();
+  Singleton<SoundEngine>::get([installed] { return installed; });
 }
 
 }  // namespace engine

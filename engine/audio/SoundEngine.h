@@ -26,9 +26,6 @@ class SoundEngine {
   // Returns an id for the playing effect; 0 when nothing plays.
   virtual unsigned playEffect(const char* path, bool loop = false) = 0;
   virtual void preloadEffect(const char* path) = 0;
-
- private:
-  static std::unique_ptr<SoundEngine>& slot();
 };
 
 }  // namespace engine

@@ -5,14 +5,14 @@
 #include "engine/2d/Scene.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Scheduler.h"
+#include "engine/base/Singleton.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
 Director* Director::getInstance() {
-  static Director director;
-  return &director;
+  return Singleton<Director>::get([] { return new Director(); });
 }
 
 Director::Director()

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/base/Singleton.h"
+
 namespace engine {
 
 NotificationCenter* NotificationCenter::getInstance() {
-  static NotificationCenter instance;
-  return &instance;
+  return Singleton<NotificationCenter>::get([] { return new NotificationCenter(); });
 }
 
 NotificationCenter::~NotificationCenter() {

@@ -4,22 +4,16 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/network/CurlMulti.h"
 
 namespace engine {
 
-std::unique_ptr<HttpClient>& HttpClient::slot() {
-  static std::unique_ptr<HttpClient> instance;
-  return instance;
-}
-
 HttpClient* HttpClient::getInstance() {
-  auto& instance = slot();
-  if (!instance) instance.reset(new HttpClient());
-  return instance.get();
+  return Singleton<HttpClient>::get([] { return new HttpClient(); });
 }
 
-void HttpClient::destroyInstance() { slot().reset(); }
+void HttpClient::destroyInstance() { Singleton<HttpClient>::destroy(); }
 
 HttpClient::HttpClient() {
   curl_global_init(CURL_GLOBAL_DEFAULT);

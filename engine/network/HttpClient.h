@@ -69,7 +69,6 @@ class HttpClient {
   void workerLoop();
   RefPtr<HttpRequest> takeInFlight(unsigned long id);
 
-  static std::unique_ptr<HttpClient>& slot();
   int frameHookId_ = 0;
   std::string caFile_;
 

@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/platform/PathCheck.h"
 
 #ifndef GAME_RESOURCES_DIR
@@ -66,8 +67,7 @@ void syncFolder(const fs::path& folder) {
 }  // namespace
 
 FileUtils* FileUtils::getInstance() {
-  static FileUtils instance;
-  return &instance;
+  return Singleton<FileUtils>::get([] { return new FileUtils(); });
 }
 
 FileUtils::FileUtils() {

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -13,18 +14,11 @@ namespace engine {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-std::unique_ptr<UserDefault>& UserDefault::slot() {
-  static std::unique_ptr<UserDefault> instance;
-  return instance;
-}
-
 UserDefault* UserDefault::getInstance() {
-  auto& instance = slot();
-  if (!instance) instance.reset(new UserDefault());
-  return instance.get();
+  return Singleton<UserDefault>::get([] { return new UserDefault(); });
 }
 
-void UserDefault::destroyInstance() { slot().reset(); }
+void UserDefault::destroyInstance() { Singleton<UserDefault>::destroy(); }
 
 UserDefault::UserDefault() : filePath_(FileUtils::getInstance()->getWritablePath() + fileName()) { load(); }
 

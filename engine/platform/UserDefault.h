@@ -56,8 +56,6 @@ class UserDefault {
   std::string filePath_;
   nlohmann::json values_ = nlohmann::json::object();
   bool damagedFileInPlace_ = false;
-
-  static std::unique_ptr<UserDefault>& slot();
 };
 
 }  // namespace engine

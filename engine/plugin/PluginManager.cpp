@@ -2,13 +2,13 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/plugin/SimulatedIAP.h"
 
 namespace engine {
 
 PluginManager* PluginManager::getInstance() {
-  static PluginManager instance;
-  return &instance;
+  return Singleton<PluginManager>::get([] { return new PluginManager(); });
 }
 
 PluginManager::PluginManager() {

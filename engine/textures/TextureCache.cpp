@@ -3,28 +3,22 @@
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
 
 namespace {
-std::unique_ptr<TextureCache>& instanceSlot() {
-  static std::unique_ptr<TextureCache> instance;
-  return instance;
-}
-
 bool endsWith(const std::string& s, const std::string& suffix) {
   return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 }  // namespace
 
 TextureCache* TextureCache::getInstance() {
-  auto& slot = instanceSlot();
-  if (!slot) slot.reset(new TextureCache());
-  return slot.get();
+  return Singleton<TextureCache>::get([] { return new TextureCache(); });
 }
 
-void TextureCache::destroyInstance() { instanceSlot().reset(); }
+void TextureCache::destroyInstance() { Singleton<TextureCache>::destroy(); }
 
 std::string TextureCache::resolvePicturePath(const std::string& name) {
   if (name.empty()) return "";

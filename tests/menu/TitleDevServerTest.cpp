@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -7,6 +9,7 @@
 #include "TitleFixture.h"
 #include "app/LocalSettings.h"
 #include "config/TextLoader.h"
+#include "engine/host/SdlHost.h"
 #include "engine/ui/ImageView.h"
 #include "menu/EnergyBarLayer.h"
 #include "menu/GameRankLayer.h"
@@ -347,6 +350,84 @@ TEST_F(TitleOnDevServerTest, BuyingAHeartWithTooFewDiamondsOnTheServerShowsTheSe
   EXPECT_EQ(dialog<HeartShopDialog>(), shop);
   host.advance(1.0f);
   EXPECT_EQ(textOf(topBar(), "TopCrystalNumTxt"), "1");
+}
+
+}  // namespace
+
+namespace {
+
+// The title's screens drawn off-screen at the design size, each widget shown
+// inside the window; with SCREEN_PICTURES_DIR set each picture is written
+// there as a PNG.
+class TitlePicturesTest : public TitleOnDevServerTest {
+ protected:
+  void picture(const std::string& name, engine::Node* screen) {
+    std::unique_ptr<engine::SdlHost> sdl = engine::SdlHost::openOffscreen();
+    ASSERT_NE(sdl, nullptr);
+    sdl->runFrame(0);
+    int w = 0, h = 0;
+    sdl->getFrameSize(w, h);
+    EXPECT_EQ(w, 720);
+    EXPECT_EQ(h, 1280);
+    const char* dir = std::getenv("SCREEN_PICTURES_DIR");
+    if (dir && *dir) EXPECT_TRUE(sdl->saveFrame(std::string(dir) + "/" + name + ".png"));
+    checkInside(screen, name);
+  }
+  static void checkInside(engine::Node* node, const std::string& where) {
+    auto* widget = dynamic_cast<engine::ui::Widget*>(node);
+    if (widget && !widget->getName().empty() && shownOnScreen(widget)) {
+      const engine::Size size = widget->getContentSize();
+      const engine::Vec2 a = widget->convertToWorldSpace(engine::Vec2(0, 0));
+      const engine::Vec2 b = widget->convertToWorldSpace(engine::Vec2(size.width, size.height));
+      EXPECT_TRUE(std::min(a.x, b.x) >= -1 && std::max(a.x, b.x) <= 721 && std::min(a.y, b.y) >= -1 &&
+                  std::max(a.y, b.y) <= 1281)
+          << where << ": " << widget->getName() << " at " << a.x << "," << a.y << " to " << b.x << "," << b.y;
+    }
+    for (engine::Node* child : node->getChildren()) checkInside(child, where);
+  }
+  static bool shownOnScreen(engine::Node* node) {
+    for (engine::Node* n = node; n; n = n->getParent())
+      if (!n->isVisible()) return false;
+    return true;
+  }
+};
+
+TEST_F(TitlePicturesTest, TheTitleTheLoginChoiceTheNicknameTheMenuWithBothBarsAndTheHeartShop) {
+  showTitle();
+  auto* choice = waitForDialog<WeiboLoginDialog>();
+  ASSERT_NE(choice, nullptr);
+  host.advance(1.0f);  // the logo's bounce is over
+  picture("title_login_choice", choice);
+  tapWidget(choice, "tourist_button");
+  auto* warning = waitForDialog<ConfirmDialog>();
+  ASSERT_NE(warning, nullptr);
+  picture("title_guest_warning", warning);
+  tapWidget(warning, "close_btn");  // back to the choice
+  ASSERT_NE(waitForDialog<WeiboLoginDialog>(), nullptr);
+  host.pressBack();
+  host.advance(1.0f);
+  picture("title", title());
+  host.pressBack();
+  auto* leave = waitForDialog<ConfirmDialog>();
+  ASSERT_NE(leave, nullptr);
+  picture("title_exit_question", leave);
+  tapWidget(leave, "close_btn");
+  host.advance(0.5f);
+
+  tapStart();
+  auto* nick = waitForDialog<NickInputDialog>();
+  ASSERT_NE(nick, nullptr);
+  picture("title_nickname", nick);
+  tapWidget(nick, "btn_close");
+  ASSERT_TRUE(reachHome());
+  closeDialogs();
+  host.advance(1.0f);
+  picture("menu_with_bars", MenuScene::shareGameScene());
+
+  tapWidget(heartBar(), "ui_heart_add_btn");
+  auto* shop = waitForDialog<HeartShopDialog>();
+  ASSERT_NE(shop, nullptr);
+  picture("heart_shop", shop);
 }
 
 }  // namespace

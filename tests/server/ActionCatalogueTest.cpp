@@ -146,10 +146,20 @@ const Case kCases[] = {
        EXPECT_EQ(s.value("SELECT week_score FROM accounts WHERE id = ?", {s.userId()}), 12100);
        GameData* data = GameData::shareData();
        EXPECT_EQ(data->totalScore, 12100);
-       EXPECT_EQ(data->oldLevel, 1);
+       // 16 experience of the 100 to the next level: no level-up to show.
+       EXPECT_EQ(data->oldLevel, -1);
+       // The week's first score beats the 0 before it.
        EXPECT_EQ(data->oldWeekScore, 0);
-       EXPECT_GT(data->newRank, 0);
        EXPECT_EQ(user()->WeekScore, 12100);
+       // The places told are the player's rows in the friends ranking, before
+       // (last, with no score yet) and after the game.
+       s.roundTrip(HttpRankRequest::create());
+       int listed = 0;
+       for (auto& entry : user()->weekRanking)
+         if (entry->UserId == s.userId()) listed = entry->RankNumber;
+       EXPECT_EQ(data->newRank, listed);
+       EXPECT_LT(data->newRank, data->oldRank);
+       EXPECT_EQ(data->oldRank, static_cast<int>(user()->weekRanking.size()));
      }},
     {"lottery",
      [](DevServer& s) {

@@ -14,6 +14,9 @@
 #include "ServerConfigLoader.h"
 #include "ServerLog.h"
 #include "ServerText.h"
+#include "SqliteStorage.h"
+#include "StorageError.h"
+#include "TempDir.h"
 #include "account/UserData.h"
 #include "game/GameData.h"
 #include "game/HttpGameResultRequest.h"
@@ -349,6 +352,50 @@ TEST_F(ServerRulesTest, PaymentReceiptCreditsItsOrderExactlyOnce) {
   EXPECT_EQ(server.value("SELECT COUNT(*) FROM ledger WHERE receipt = 'R-1'"), 1);
   server.roundTrip(HttpRefreshRequest::create());
   EXPECT_EQ(user()->Diamond, 80);
+  ServerLog::setQuiet(false);
+}
+
+// Requests that arrive together share a commit; each keeps its own outcome.
+TEST(ServerStorageTest, TransactionsRunTogetherKeepTheirOwnOutcomes) {
+  ServerLog::setQuiet(true);
+  TempDir folder;
+  std::string error;
+  std::unique_ptr<SqliteStorage> storage = SqliteStorage::open(folder.path() + "game.db", error);
+  ASSERT_TRUE(storage) << error;
+  ASSERT_EQ(storage->transact([](StorageTransaction& tx) {
+    tx.execute("CREATE TABLE marks (id INTEGER PRIMARY KEY)");
+    return true;
+  }),
+            Storage::Outcome::Committed);
+  constexpr int kWorks = 48;
+  std::vector<Storage::Outcome> outcomes(kWorks);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kWorks; ++i) {
+    threads.emplace_back([&, i] {
+      outcomes[i] = storage->transact([i](StorageTransaction& tx) {
+        tx.execute("INSERT INTO marks (id) VALUES (?)", {int64_t{i}});
+        if (i % 3 == 0) tx.execute("INSERT INTO nowhere VALUES (1)");  // fails in the database
+        if (i % 3 == 1) throw std::runtime_error("a rule broke");
+        return i % 6 != 2;  // some roll back
+      });
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  std::vector<int64_t> kept;
+  storage->transact([&](StorageTransaction& tx) {
+    for (const SqlRow& row : tx.query("SELECT id FROM marks ORDER BY id")) kept.push_back(row.integer(0));
+    return false;
+  });
+  std::vector<int64_t> expected;
+  for (int i = 0; i < kWorks; ++i) {
+    SCOPED_TRACE(i);
+    const Storage::Outcome outcome = i % 3 != 2   ? Storage::Outcome::Failed
+                                     : i % 6 == 2 ? Storage::Outcome::RolledBack
+                                                  : Storage::Outcome::Committed;
+    EXPECT_EQ(outcomes[i], outcome);
+    if (outcome == Storage::Outcome::Committed) expected.push_back(i);
+  }
+  EXPECT_EQ(kept, expected);
   ServerLog::setQuiet(false);
 }
 

@@ -3,6 +3,8 @@
 #include "engine/plugin/PluginManager.h"
 #include "engine/ui/TextLabel.h"
 #include "menu/BaseListItem.h"
+#include "menu/SysMessageLayer.h"
+#include "menu/TopBarLayer.h"
 #include "shop/DiamondPayment.h"
 #include "shop/GoldShopLayer.h"
 
@@ -40,12 +42,6 @@ class GoldShopTest : public ShopTest {
     MenuController::shareData()->push(shop);
     arrive();
     return shop;
-  }
-  // The distribution's payment plug-in loaded as at start-up.
-  void runAs(int version) {
-    ChannelName::shareChannelName()->overrideChannel(version);
-    MyPurchase::sharedPurchase()->loadIAPPlugin();
-    host.step();  // device information the plug-in sends on loading
   }
   static engine::ui::Widget* rowWidget(GoldShopLayer* shop, int row, const std::string& name) {
     BaseListItem* item = shop->getAdapter()->getItem(row);
@@ -111,6 +107,25 @@ TEST_F(GoldShopTest, RowsShowEachPackOfTheTab) {
   EXPECT_EQ(MenuController::shareData()->getCurrentLayer(), diamond);
 }
 
+TEST_F(GoldShopTest, TheTopBarsPlusButtonsOpenTheShopOnTheirTab) {
+  auto* top = dynamic_cast<TopBarLayer*>(MenuScene::shareGameScene()->getTopLayer());
+  ASSERT_NE(top, nullptr);
+  struct Case {
+    const char* button;
+    int tab;
+  };
+  for (const Case& c : {Case{"TopAddGoldBtn", GoldShopLayer::kGoldTab},
+                        Case{"TopAddCrystalBtn", GoldShopLayer::kDiamondTab}}) {
+    SCOPED_TRACE(c.button);
+    press(top->getWidgets()->getWidgetByName(c.button));
+    arrive();
+    auto* shop = dynamic_cast<GoldShopLayer*>(MenuController::shareData()->getCurrentLayer());
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getShopTab(), c.tab);
+    EXPECT_EQ(MenuController::shareData()->getLayerCount(), 2u);  // one shop replaces the other
+  }
+}
+
 TEST_F(GoldShopTest, GoldForExactlyEnoughDiamondsMovesBothBalancesInOneAnswer) {
   UserData::shareUserData()->Diamond = 100;
   UserData::shareUserData()->Gold = 5;
@@ -121,8 +136,10 @@ TEST_F(GoldShopTest, GoldForExactlyEnoughDiamondsMovesBothBalancesInOneAnswer) {
     return reply;
   }());
   GoldShopLayer* shop = open(GoldShopLayer::kGoldTab);
+  holdAnswers();
   press(rowWidget(shop, 1, "button_buy"));
   EXPECT_TRUE(MenuScene::shareGameScene()->isWaitNetLayer());
+  releaseAnswers();
   ASSERT_TRUE(settle());
   EXPECT_EQ(requests("gold"), 1);
   const auto sent = lastRequest<BuyGoldRequest>("gold");
@@ -186,7 +203,9 @@ TEST_F(GoldShopTest, CompletedPaymentLeadsToTheInboxOnceAndARepeatedReportDoesNo
   ASSERT_TRUE(settle());
   EXPECT_EQ(requests("message"), 1);
   arrive();
-  EXPECT_EQ(MenuController::shareData()->getLayerCount(), 1u);  // the shop made way for the inbox
+  // The shop made way for the inbox.
+  EXPECT_NE(dynamic_cast<SysMessageLayer*>(MenuController::shareData()->getCurrentLayer()), nullptr);
+  EXPECT_EQ(MenuController::shareData()->getLayerCount(), 2u);
 }
 
 TEST_F(GoldShopTest, FailedOrCancelledPaymentOnlyTakesTheIndicatorAway) {
@@ -229,8 +248,11 @@ TEST_F(GoldShopTest, ShopClosedBeforeThePaymentAnswersLeavesTheOtherScreensAlone
   press(inDialog(done, "ok_btn"));
   ASSERT_TRUE(settle());
   EXPECT_EQ(requests("message"), 1);
-  EXPECT_EQ(MenuController::shareData()->getCurrentLayer(), home);
-  EXPECT_EQ(MenuController::shareData()->getLayerCount(), 1u);
+  // Nothing else was popped: the inbox opens above the home layer.
+  arrive();
+  ASSERT_EQ(MenuController::shareData()->getLayerCount(), 2u);
+  EXPECT_EQ(MenuController::shareData()->getLayers()[0].get(), home);
+  EXPECT_NE(dynamic_cast<SysMessageLayer*>(MenuController::shareData()->getCurrentLayer()), nullptr);
 }
 
 TEST_F(GoldShopTest, OrdersThatCannotBePaidStartNoPayment) {

@@ -135,8 +135,10 @@ TEST_F(PetShopTest, ShowsPricesHeldPetsAndTheEquippedOnes) {
   EXPECT_EQ(label(card(shop, 1)->findByName("ui_pet_name")), "Sprout");
   EXPECT_FALSE(card(shop, 1)->findByName("ui_star_3")->isVisible());
   EXPECT_TRUE(card(shop, 1)->findByName("ui_star_2")->isVisible());
-  // Not held: no number, no name, but its stars.
+  // Not held: no number, no name, but its stars and a silhouette.
   EXPECT_FALSE(card(shop, 3)->findByName("ui_yellow_number")->isVisible());
+  EXPECT_TRUE(card(shop, 3)->findByName("ui_pet_unknown")->isVisible());
+  EXPECT_FALSE(card(shop, 1)->findByName("ui_pet_unknown")->isVisible());
   EXPECT_FALSE(card(shop, 3)->findByName("ui_pet_name")->isVisible());
   EXPECT_TRUE(card(shop, 3)->findByName("ui_star_4")->isVisible());
   EXPECT_FALSE(card(shop, 3)->findByName("ui_star_5")->isVisible());

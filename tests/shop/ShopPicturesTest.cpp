@@ -8,6 +8,7 @@
 #include "config/PlayerInfo.h"
 #include "engine/render/sdl/PngFile.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "menu/BaseListItem.h"
 #include "shop/GoldShopLayer.h"
 #include "shop/LotteryMorePetDialogLayer.h"
 #include "shop/LotteryPetDialogLayer.h"
@@ -116,9 +117,31 @@ TEST_F(ShopPicturesTest, CurrencyShop) {
   MenuController::shareData()->push(GoldShopLayer::create(GoldShopLayer::kGoldTab));
   arrive();
   shoot("gold_shop");
+  // Too few diamonds for the biggest gold pack.
+  UserData::shareUserData()->Diamond = 30;
+  auto* gold = dynamic_cast<GoldShopLayer*>(MenuController::shareData()->getCurrentLayer());
+  ASSERT_NE(gold, nullptr);
+  press(gold->getAdapter()->getItem(3)->findByName("button_buy"));
+  arrive();
+  shoot("gold_shop_too_few_diamonds");
+  DialogController::shareData()->removeDialog();
+
   MenuController::shareData()->push(GoldShopLayer::create(GoldShopLayer::kDiamondTab));
   arrive();
   shoot("diamond_shop");
+
+  // A completed payment.
+  runAs(2);
+  BuyDiamondResponse booked;
+  booked.set_result(true), booked.set_bookid("book-1"), booked.set_chargecode("charge-1");
+  answer("diamond", booked);
+  auto* diamond = dynamic_cast<GoldShopLayer*>(MenuController::shareData()->getCurrentLayer());
+  ASSERT_NE(diamond, nullptr);
+  press(diamond->getAdapter()->getItem(1)->findByName("button_buy"));
+  ASSERT_TRUE(settle());
+  host.step(2);
+  arrive();
+  shoot("diamond_shop_purchase_done");
 }
 
 TEST_F(ShopPicturesTest, PetScreenAndItsDialogs) {

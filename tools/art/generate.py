@@ -24,6 +24,7 @@ import board_art  # noqa: E402
 import effect_art  # noqa: E402
 import message_art  # noqa: E402
 import rank_art  # noqa: E402
+import results_art  # noqa: E402
 import scene_art  # noqa: E402
 import shop_art  # noqa: E402
 import title_art  # noqa: E402
@@ -307,6 +308,7 @@ def main():
     rank_art.draw(out)
     title_art.write(out)
     message_art.write(out)
+    results_art.draw(out)
     if not args.skip_sounds:
         sounds(out)
     missing = check(out.root)

@@ -167,7 +167,7 @@ def lottery_glow(size=560):
     return c.image()
 
 
-def lottery_panel(w=680, h=1200):
+def lottery_panel(w=680, h=1120):
     c = Canvas(w, h)
     c.rounded((2, 2, w - 2, h - 2), 40, fill=rgba("#1B1340"))
     c.gradient_rect((10, 10, w - 10, h - 10), rgba("#4B2C83"), rgba("#1E2A5A"), radius=34)

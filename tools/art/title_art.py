@@ -35,14 +35,15 @@ def logo(name):
     return c.image()
 
 
-def dialog_panel(w, h):
-    """A cream card with a wooden rim and a title band."""
+def dialog_panel(w, h, band=True):
+    """A cream card with a wooden rim and, unless asked otherwise, a title band."""
     c = Canvas(w, h)
     c.rounded((4, 10, w - 4, h - 2), 40, fill=(0, 0, 0, 70))
     c.rounded((0, 0, w - 4, h - 10), 40, fill=darker(scene_art.WOOD, 0.15))
     c.rounded((10, 10, w - 14, h - 20), 32, fill=rgba("#FFF4DC"))
-    c.gradient_rect((10, 10, w - 14, 110), rgba("#FFD98A"), rgba("#F5B94A"), radius=32)
-    c.rounded((10, 80, w - 14, 110), 0, fill=rgba("#FFF4DC"))
+    if band:
+        c.gradient_rect((10, 10, w - 14, 110), rgba("#FFD98A"), rgba("#F5B94A"), radius=32)
+        c.rounded((10, 80, w - 14, 110), 0, fill=rgba("#FFF4DC"))
     return c.image()
 
 
@@ -137,6 +138,8 @@ def write(out):
     out.png(m + "ui_dialog_login.png", dialog_panel(600, 640))
     out.png(m + "ui_dialog_nick.png", dialog_panel(600, 520))
     out.png(m + "ui_dialog_heart.png", dialog_panel(600, 600))
+    # The message and question dialog every screen uses.
+    out.png(m + "ui_dialog_confirm.png", dialog_panel(564, 430, band=False))
     out.png(m + "ui_login_weibo.png", wide_button(460, 100, rgba("#FF7A6B"), rgba("#D5382A"), "bubble"))
     out.png(m + "ui_login_qq.png", wide_button(460, 100, rgba("#6FC3FF"), rgba("#1F7AC8"), "bubble"))
     out.png(m + "ui_login_guest.png", wide_button(460, 100, rgba("#9BE07A"), rgba("#3E9E2E"), "guest"))
