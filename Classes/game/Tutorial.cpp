@@ -87,7 +87,7 @@ void Tutorial::createDialog() {
             [this](engine::Armature* armature, engine::MovementEventType type, const std::string& movement) {
               showTextSuccessively(armature, type, movement);
             })));
-    dialogNode_->addChild(dialogBox_);
+    dialogNode_->addChild(dialogBox_.get());
   }
 
   textLabel_ = engine::LabelTTF::create("", "Arial", kFontSize, engine::Size(kTextWidth, 0),
@@ -103,7 +103,7 @@ void Tutorial::createDialog() {
   more->setVisible(false);
   dialogNode_->addChild(more, 0, kIndicatorTag);
 
-  if (owner_) owner_->addChild(dialogNode_);
+  if (owner_) owner_->addChild(dialogNode_.get());
   shownText_.clear();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/2d/Node.h"
+#include "engine/armature/Armature.h"
 
 namespace engine {
 class Armature;
@@ -66,9 +67,9 @@ class Tutorial : public engine::Node {
   void updateTutorialText(float dt);
   void splitTextSuccessively();
 
-  engine::Node* getDialogNode() const { return dialogNode_; }
+  engine::Node* getDialogNode() const { return dialogNode_.get(); }
   engine::LabelTTF* getTextLabel() const { return textLabel_; }
-  engine::Armature* getDialogBox() const { return dialogBox_; }
+  engine::Armature* getDialogBox() const { return dialogBox_.get(); }
   const std::string& getShownText() const { return shownText_; }
   const std::string& getFullText() const { return fullText_; }
   bool isTyping() const { return typing_; }
@@ -79,9 +80,10 @@ class Tutorial : public engine::Node {
   bool active_ = false;
   bool dialogShown_ = false;
   bool waitTap_ = false;
-  engine::Node* dialogNode_ = nullptr;  // kept by the owner's tree
-  engine::LabelTTF* textLabel_ = nullptr;
-  engine::Armature* dialogBox_ = nullptr;
+  // Held here too: the owner's tree may let the dialog go before us.
+  engine::RefPtr<engine::Node> dialogNode_;
+  engine::LabelTTF* textLabel_ = nullptr;  // a child of the dialog node
+  engine::RefPtr<engine::Armature> dialogBox_;
   std::string shownText_;
   std::string fullText_;
   engine::Node* owner_ = nullptr;  // the layer that holds us and the dialog

@@ -32,6 +32,8 @@ constexpr float kJumpFactor = 4;
 constexpr int kWatchFrames = 60 * 10;
 // After a tap on the dialog the player reads on before looking again.
 constexpr int kReadFrames = 30;
+// After a chain of its own the player watches the board settle a moment.
+constexpr int kWatchBoardFrames = 30;
 
 float distance(const engine::Vec2& a, const engine::Vec2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -215,7 +217,7 @@ TutorialPlayer::Move TutorialPlayer::tick() {
     host_.drag(from, chain);
     frames_ += static_cast<long>(chain.size());
     ++freeChains_;
-    step();
+    step(kWatchBoardFrames);
     return Move::FreeChain;
   }
   step();
