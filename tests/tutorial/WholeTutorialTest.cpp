@@ -1,6 +1,10 @@
 // The whole tutorial of a new player against the development server: the
 // first game from the title, the pet lessons in the item and pet shops, the
 // hero game and its result, and the bullet lesson, through real touches.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <typeinfo>
 
 #include "../results/RoadFixture.h"
@@ -8,6 +12,8 @@
 #include "app/MainScene.h"
 #include "config/PetParam.h"
 #include "config/PlayerInfo.h"
+#include "engine/render/sdl/PngFile.h"
+#include "engine/render/sdl/SdlRenderer.h"
 #include "engine/ui/ScrollView.h"
 #include "game/ProgressBar.h"
 #include "game/Tutorial.h"
@@ -28,9 +34,38 @@ class WholeTutorialTest : public RoadTest {
     GameData::shareData()->getEnemyPets().clear();
   }
   void TearDown() override {
+    engine::Director::getInstance()->setRenderer(nullptr);
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (surface_) SDL_FreeSurface(surface_);
     MainMenuScene::cleanMainMenuScene();
     RoadTest::TearDown();
   }
+
+  // A menu lesson, once its dialog has typed its text, drawn off-screen at
+  // 720 x 1280 beside the game's lessons in out/pictures/tutorial/ (or
+  // TUTORIAL_PICTURES_DIR), to be looked at.
+  void shootLesson(const Tutorial* tutorial) {
+    ASSERT_TRUE(stepUntil([&] { return tutorial->getShownText() == tutorial->getFullText(); }));
+    if (!surface_) surface_ = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!sdl_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
+    ASSERT_NE(sdl_, nullptr) << SDL_GetError();
+    auto renderer = std::make_unique<engine::SdlRenderer>(sdl_);
+    engine::SdlRenderer* drawing = renderer.get();
+    engine::Director::getInstance()->setRenderer(std::move(renderer));
+    host.step();
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    const bool read = drawing->readPixels(w, h, rgba);
+    engine::Director::getInstance()->setRenderer(nullptr);
+    ASSERT_TRUE(read);
+    const char* dir = std::getenv("TUTORIAL_PICTURES_DIR");
+    char name[32];
+    std::snprintf(name, sizeof name, "/lesson_%02d.png", lesson());
+    EXPECT_TRUE(engine::savePng(std::string(dir && *dir ? dir : "out/pictures/tutorial") + name, w, h, rgba));
+  }
+
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
 
   static int lesson() { return LocalSettings::getTutorialIndex(); }
   static engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
@@ -113,6 +148,7 @@ TEST_F(WholeTutorialTest, ANewPlayerGoesThroughEveryLessonToTheNormalMenu) {
   ASSERT_NE(shop, nullptr);
   EXPECT_TRUE(tells(shop->getTutorial(), "tutorial_petentry"));
   EXPECT_TRUE(shop->widget("mask")->isVisible());
+  shootLesson(shop->getTutorial());
   press(shop->widget("ui_shop_start_btn"));
   EXPECT_FALSE(MenuScene::shareGameScene()->isWaitNetLayer()) << "only the pet shop button answers";
   press(shop->widget("ui_pet_shop_btn"));
@@ -122,6 +158,7 @@ TEST_F(WholeTutorialTest, ANewPlayerGoesThroughEveryLessonToTheNormalMenu) {
   ASSERT_NE(pets, nullptr);
   EXPECT_EQ(lesson(), 12);
   ASSERT_TRUE(stepUntil([&] { return tells(pets->getTutorial(), "tutorial_petlottery"); }));
+  shootLesson(pets->getTutorial());
   EXPECT_FALSE(shop->getTutorial()->isDialogShown());
 
   press(pets->widget("ui_lottery_btn"));
@@ -131,6 +168,7 @@ TEST_F(WholeTutorialTest, ANewPlayerGoesThroughEveryLessonToTheNormalMenu) {
   host.advance(1.0f);
   pressInDialog("ui_ok_btn");
   ASSERT_TRUE(stepUntil([&] { return tells(pets->getTutorial(), "tutorial_petequipt"); }));
+  shootLesson(pets->getTutorial());
   engine::Node* card = ownedCard(pets);
   ASSERT_NE(card, nullptr) << "the drawn pet is in the list";
   press(card);
@@ -191,6 +229,7 @@ TEST_F(WholeTutorialTest, ANewPlayerGoesThroughEveryLessonToTheNormalMenu) {
   ASSERT_GE(user->Gold, user->BulletUpgradeMoney) << "a new player can pay the first upgrade";
   EXPECT_EQ(lesson(), 17);
   EXPECT_TRUE(tells(shop->getTutorial(), "tutorial_bulletupdate"));
+  shootLesson(shop->getTutorial());
   press(shop->widget("ui_bullet_upgrade_btn"));
   EXPECT_EQ(lesson(), 18);
   EXPECT_FALSE(shop->getTutorial()->isDialogShown());
