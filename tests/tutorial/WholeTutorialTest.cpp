@@ -27,9 +27,14 @@ class WholeTutorialTest : public RoadTest {
  protected:
   void SetUp() override {
     RoadTest::SetUp();
-    // A player who has never played: the title starts with the lessons, and
-    // no pet of an earlier test fights in them.
-    LocalSettings::setTutorialIndex(0);
+    // A player who has never played, on a fresh settings folder: the title
+    // starts with the lessons, and no pet of an earlier test fights in them.
+    engine::UserDefault::destroyInstance();
+    scratch.reset();
+    scratch = std::make_unique<ScratchFolder>();
+    ASSERT_EQ(LocalSettings::getTutorialIndex(), 0);
+    ASSERT_TRUE(LocalSettings::getPlatformId().empty());
+    UserData::shareUserData()->init();
     GameData::shareData()->getMyPets().clear();
     GameData::shareData()->getEnemyPets().clear();
   }
@@ -135,13 +140,17 @@ TEST_F(WholeTutorialTest, ANewPlayerGoesThroughEveryLessonToTheNormalMenu) {
   const int64_t games = server->value("SELECT COUNT(*) FROM games");
 
   // ---- the pet lessons in the menus ----
-  // The title logs the player in (the guest of this world) and enters the ranking home.
+  // Back on the title the new player logs in as a guest and enters the ranking home.
+  pressInDialog("tourist_button");
+  pressInDialog("ok_btn");
   ASSERT_TRUE(stepUntil([] {
     return engine::Director::getInstance()->getRunningScene() == MenuScene::scene() &&
            dynamic_cast<GameRankLayer*>(MenuController::shareData()->getCurrentLayer()) &&
-           !MenuScene::shareGameScene()->isWaitNetLayer();
-  })) << "platform id '"
-      << LocalSettings::getPlatformId() << "'";
+           !MenuScene::shareGameScene()->isWaitNetLayer() &&
+           engine::HttpClient::getInstance()->pendingCount() == 0;
+  }));
+  const int64_t player32 = UserData::shareUserData()->getUserId32();
+  EXPECT_FALSE(LocalSettings::getPlatformId().empty()) << "the guest is registered and stored";
   GameRankLayer* home = enterHome();
   ASSERT_NE(home, nullptr);
   MenuShopLayer* shop = openShop(home);
@@ -203,8 +212,7 @@ TEST_F(WholeTutorialTest, ANewPlayerGoesThroughEveryLessonToTheNormalMenu) {
       << " lesson " << lesson() << " frames " << player.getFrames();
   ASSERT_TRUE(waitForResultAnswer());
   EXPECT_EQ(server->value("SELECT COUNT(*) FROM games"), games + 1);
-  EXPECT_EQ(
-      server->value("SELECT COUNT(*) FROM games WHERE user_id = ? AND finished > 0", {server->userId()}), 1)
+  EXPECT_EQ(server->value("SELECT COUNT(*) FROM games WHERE user_id = ? AND finished > 0", {player32}), 1)
       << "the server took the hero game's result";
 
   // ---- through the result screens to the shop: the bullet lesson ----
