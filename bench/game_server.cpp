@@ -1,10 +1,15 @@
 // The development game server under K concurrent keep-alive clients on
 // loopback, each running login -> new game -> result loops with its own
-// session key; and, in the same run, the same clients against a bare
-// cpp-httplib server that echoes the bodies. Reports requests per second, the
-// p50, p99 and worst latency per request, the requests that took 40 ms or
-// more (a delayed-acknowledgement stall), and the game server's share of the
-// echo server's throughput. Each client connects before the clock starts.
+// session key; and, round for round in turn with it, as many clients against
+// a bare cpp-httplib server that echoes the same bodies, so that both meet the
+// same load of the machine. Reports requests per second, the p50, p99 and
+// worst latency per request, the requests that took 40 ms or more (a
+// delayed-acknowledgement stall), for both ("echo_..."), and the game
+// server's share of the echo server's throughput. Each client connects before
+// the clock starts; K is 1, 4 and 16, each for a fixed number of rounds.
+//
+// The aims on this machine: a share of at least a third, a p99 under 10 ms,
+// and no stalls.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 

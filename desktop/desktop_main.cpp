@@ -7,9 +7,15 @@
 //                [--shots DIR] [--shot-every FRAMES] [--channel ID] [--pay success|fail|cancel]
 //                [--social success|fail|cancel] [--social-id ID]
 //                [--seed N] [--demo]
+//                [--journey [--journey-fault refuse-registration|refuse-new-games] [--journey-dir DIR]]
 //
 // --demo plays one whole game with the bot (in the window, or off-screen with
 // a picture every few seconds); its stored settings live in a scratch folder.
+// --journey plays a new player's road through the screens against a
+// development server of its own (see game_headless). Off-screen only the
+// frames that are saved are drawn, always at the design size 720 x 1280 (so
+// --size, the window's size, is refused there); a --screenshot name without a
+// folder goes into the pictures' folder. Closing the window quits at once.
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +25,8 @@
 #include "common/ConfigurationFailureNotice.h"
 #include "common/DemoGame.h"
 #include "common/HostOptions.h"
+#include "common/JourneyRun.h"
+#include "common/JourneyWorld.h"
 #include "config/ConfigurationFailure.h"
 #include "config/TextLoader.h"
 #include "engine/audio/SdlMixerSoundEngine.h"
@@ -49,7 +57,9 @@ void usage() {
                "usage: game_desktop [--size WxH] [--headless] [--frames N] [--screenshot FILE]\n"
                "                    [--shots DIR] [--shot-every FRAMES] [--channel ID]\n"
                "                    [--pay success|fail|cancel] [--social success|fail|cancel]\n"
-               "                    [--social-id ID] [--seed N] [--demo]\n");
+               "                    [--social-id ID] [--seed N] [--demo]\n"
+               "                    [--journey [--journey-dir DIR]\n"
+               "                      [--journey-fault refuse-registration|refuse-new-games]]\n");
 }
 
 bool parseArgs(int argc, char** argv, Options& o) {
@@ -88,13 +98,23 @@ bool parseArgs(int argc, char** argv, Options& o) {
       return false;
     }
   }
-  return true;
+  // A bare file name goes beside the other pictures, not into whatever folder the game runs in.
+  if (!o.screenshot.empty() && o.screenshot.find('/') == std::string::npos)
+    o.screenshot = o.shotsDir + "/" + o.screenshot;
+  return !(o.common.demo && o.common.journey);
 }
 
 std::string shotPath(const Options& o, unsigned long frame) {
   char name[32];
   std::snprintf(name, sizeof name, "frame_%04lu.png", frame);
   return o.shotsDir + "/" + name;
+}
+
+// Every picture written is named on stdout.
+bool savePicture(engine::SdlHost& host, const std::string& path) {
+  if (!host.saveFrame(path)) return false;
+  std::printf("Saved %s\n", path.c_str());
+  return true;
 }
 
 // On stderr, and in a box over the window when there is one.
@@ -115,6 +135,8 @@ int main(int argc, char** argv) {
   applyHostOptions(options.common);
   std::unique_ptr<DemoScratchSettings> scratch;
   if (options.common.demo) scratch = std::make_unique<DemoScratchSettings>();
+  std::unique_ptr<JourneyWorld> world;
+  if (options.common.journey) world = std::make_unique<JourneyWorld>();
 
   std::unique_ptr<engine::SdlHost> host;
   if (!options.headless) {
@@ -130,7 +152,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   const bool windowed = host->hasWindow();
-  if (!windowed) {
+  if (!windowed && options.common.hasSize) {
+    std::fprintf(stderr,
+                 "game_desktop: --size sets the window's size; off-screen every picture is 720 x 1280\n");
+    return 2;
+  }
+  if (!windowed && !options.common.journey) {
     if (options.frames < 0 && !options.common.demo) options.frames = kOffscreenFrames;
     if (options.shotEvery < 0 && options.screenshot.empty()) options.shotEvery = kOffscreenShotEvery;
     if (options.shotEvery > 0 && options.frames > 0)
@@ -159,37 +186,36 @@ int main(int argc, char** argv) {
 
   engine::Director* director = engine::Director::getInstance();
   bool ok = true;
-  if (options.common.demo) {
+  if (options.common.journey) {
+    ok = runJourney(options.common, *host, *world) == 0;
+  } else if (options.common.demo) {
     // The bot drives the frames; the window still draws, presents and listens.
     engine::HeadlessHost touches;
     DemoRun run;
     if (options.frames > 0) run.frameLimit = options.frames;
     const float dt = static_cast<float>(director->getAnimationInterval());
-    bool open = true;
     run.stepFrame = [&] {
-      if (open) open = host->pumpEvents();
+      if (!host->pumpEvents()) return false;
       host->runFrame(dt);
+      return true;
     };
     run.afterFrame = [&](long frame) {
       if (options.shotEvery > 0 && frame % options.shotEvery == 0)
-        ok = host->saveFrame(shotPath(options, static_cast<unsigned long>(frame))) && ok;
+        ok = savePicture(*host, shotPath(options, static_cast<unsigned long>(frame))) && ok;
     };
     ok = runDemoGame(options.common, touches, run) == 0 && ok;
   } else {
     host->run([&](unsigned long frame) {
       const bool last = options.frames >= 0 && frame >= static_cast<unsigned long>(options.frames);
       if (options.shotEvery > 0 && (frame % static_cast<unsigned long>(options.shotEvery) == 0 || last))
-        ok = host->saveFrame(shotPath(options, frame)) && ok;
+        ok = savePicture(*host, shotPath(options, frame)) && ok;
       return !last;
     });
   }
   if (!options.screenshot.empty()) {
-    if (host->saveFrame(options.screenshot))
-      std::printf("Saved %s\n", options.screenshot.c_str());
-    else
-      ok = false;
+    ok = savePicture(*host, options.screenshot) && ok;
   }
-  std::printf("%lu frames drawn\n", director->getTotalFrames());
+  std::printf("%lu frames\n", director->getTotalFrames());
   if (showConfigurationFailure(*host)) ok = false;
 
   nativeDestroy();

@@ -10,6 +10,13 @@
 // game with a bot that draws the board's chains through real touches and
 // prints the final score, gold, chains and frames; its stored settings live
 // in a scratch folder, so the player's own are never touched.
+//
+// --journey [--journey-dir DIR] plays a new player's road through the screens
+// against a development server started for it (fresh database, fresh stored
+// settings), printing one line per screen and writing each screen's picture
+// (720 x 1280) and a contact sheet to DIR (out/journey); exits non-zero at the
+// first screen that does not appear or an error message. --journey-fault makes
+// the server refuse something on purpose, to see the journey notice.
 
 #include <cstdio>
 #include <memory>
@@ -19,8 +26,11 @@
 #include "common/ConfigurationFailureNotice.h"
 #include "common/DemoGame.h"
 #include "common/HostOptions.h"
+#include "common/JourneyRun.h"
+#include "common/JourneyWorld.h"
 #include "engine/base/Director.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/host/SdlHost.h"
 #include "engine/render/Renderer.h"
 #include "jni/NativeEntry.h"
 
@@ -40,7 +50,9 @@ void usage() {
   std::fprintf(stderr,
                "usage: game_headless [--frames N] [--size WxH] [--channel ID] [--background FRAME]\n"
                "                     [--pay success|fail|cancel] [--social success|fail|cancel]\n"
-               "                     [--social-id ID] [--seed N] [--demo]\n");
+               "                     [--social-id ID] [--seed N] [--demo]\n"
+               "                     [--journey [--journey-dir DIR]\n"
+               "                       [--journey-fault refuse-registration|refuse-new-games]]\n");
 }
 
 bool parseArgs(int argc, char** argv, Options& o) {
@@ -71,7 +83,24 @@ bool parseArgs(int argc, char** argv, Options& o) {
       return false;
     }
   }
-  return true;
+  return !(o.common.demo && o.common.journey);
+}
+
+// The journey draws its pictures in software, and only those.
+int playJourney(const Options& options) {
+  JourneyWorld world;  // before the start-up reads the stored settings
+  std::unique_ptr<engine::SdlHost> pictures = engine::SdlHost::openOffscreen();
+  if (!pictures) {
+    std::fprintf(stderr, "game_headless: cannot draw the journey's pictures (see the log)\n");
+    return 1;
+  }
+  nativeOnLoad(nullptr);
+  nativeInit(options.common.width, options.common.height);
+  int status = noticeConfigurationFailure() ? 1 : runJourney(options.common, *pictures, world);
+  if (noticeConfigurationFailure()) status = 1;
+  nativeDestroy();
+  pictures.reset();
+  return status;
 }
 
 }  // namespace
@@ -87,6 +116,7 @@ int main(int argc, char** argv) {
   if (options.common.demo) scratch = std::make_unique<DemoScratchSettings>();
 
   engine::Director* director = engine::Director::getInstance();
+  if (options.common.journey) return playJourney(options);
   director->setRenderer(std::make_unique<engine::HeadlessRenderer>());
   nativeOnLoad(nullptr);
   nativeInit(options.common.width, options.common.height);

@@ -9,6 +9,7 @@ packages=(
   libprotobuf-dev protobuf-compiler
   libtinyxml2-dev libcurl4-openssl-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libfreetype-dev libharfbuzz-dev libpng-dev libjpeg-dev
   fonts-dejavu-core fonts-dejavu-extra
   libcpp-httplib-dev libssl-dev libsqlite3-dev
   libcrypto++-dev libbotan-2-dev

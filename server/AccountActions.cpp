@@ -3,6 +3,7 @@
 #include "AccountSnapshot.h"
 #include "AccountStore.h"
 #include "ActionTable.h"
+#include "ClientVersion.h"
 #include "NicknameRule.h"
 #include "PlayerOnboarding.h"
 #include "Protocol.pb.h"
@@ -31,7 +32,20 @@ void fillCatalogue(StorageTransaction& tx, LoginResponse& answer) {
   }
 }
 
-std::string login(ActionContext& c, const LoginRequest& request, LoginResponse& answer) {
+// Tells a client older than the newest release where to get it; true when
+// the release is forced on it.
+bool offerNewerRelease(const ClientRelease& newest, const std::string& reported, LoginResponse& answer) {
+  if (newest.version.empty()) return false;
+  std::optional<ClientVersion> version = ClientVersion::parse(newest.version);
+  if (!version || !ClientVersion::isOlder(reported, *version)) return false;
+  answer.set_newversion(newest.version);
+  answer.set_download(newest.download);
+  answer.set_desc(newest.notice);
+  answer.set_isforce(newest.forced ? 1 : 0);
+  return newest.forced;
+}
+
+std::string signIn(ActionContext& c, const LoginRequest& request, LoginResponse& answer) {
   AccountStore accounts(c.tx, c.now);
   PlayerOnboarding onboarding(c.tx, c.now);
   const std::string& name = request.platformname();
@@ -64,12 +78,12 @@ std::string login(ActionContext& c, const LoginRequest& request, LoginResponse& 
   const int64_t serverHalf = SessionStore(c.tx, c.now).open(userId, request.clientkey());
 
   std::optional<Account> account = accounts.load(userId);
-  AccountSnapshot::fill(c.tx, *account, c.now, *answer.mutable_userinfo());
+  AccountSnapshot::fillAfterCommit(c, userId, *answer.mutable_userinfo());
   if (!newGuestId.empty()) {
     answer.mutable_userinfo()->set_newweiboid(newGuestId);
     answer.mutable_userinfo()->set_newplatformname(PlayerOnboarding::kGuestPlatform);
   }
-  fillCatalogue(c.tx, answer);
+  c.fillAfterCommit([&answer](StorageTransaction& tx) { fillCatalogue(tx, answer); });
   Equip* equip = answer.mutable_userpetequip();
   equip->set_equipt1(account->equip[0]);
   equip->set_equipt2(account->equip[1]);
@@ -81,6 +95,24 @@ std::string login(ActionContext& c, const LoginRequest& request, LoginResponse& 
   equip->set_moneytype(slot.empty() ? 0 : slot[0].number(1));
   answer.set_serverkey(serverHalf);
   answer.set_register_(created);
+  return {};
+}
+
+std::string login(ActionContext& c, const LoginRequest& request, LoginResponse& answer) {
+  // A forced release lets no older client in: nothing of the login happens.
+  if (offerNewerRelease(c.config.newestClient, request.version(), answer)) return "new_version";
+  const std::string refusal = signIn(c, request, answer);
+  if (!refusal.empty()) {
+    // The refusal alone: with an optional notice beside it the client would go on.
+    answer.clear_newversion();
+    answer.clear_download();
+    answer.clear_desc();
+    answer.clear_isforce();
+    return refusal;
+  }
+  // An optional release: the player is signed in, and the error text tells
+  // the client that a notice comes with the login.
+  if (answer.has_download()) answer.set_error(ServerText::get("new_version"));
   return {};
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "AccountStore.h"
+#include "ActionContext.h"
 #include "GameRules.h"
 #include "Protocol.pb.h"
 #include "ServerText.h"
@@ -79,4 +80,11 @@ bool AccountSnapshot::fillFor(StorageTransaction& tx, int64_t userId, int64_t no
   if (!account) return false;
   fill(tx, *account, nowMs, info);
   return true;
+}
+
+void AccountSnapshot::fillAfterCommit(ActionContext& context, int64_t userId, UserInfo& info) {
+  const int64_t now = context.now;
+  context.fillAfterCommit([userId, now, &info](StorageTransaction& tx) {
+    if (std::optional<Account> account = AccountStore(tx, now).peek(userId)) fill(tx, *account, now, info);
+  });
 }

@@ -65,6 +65,14 @@ std::optional<Account> AccountStore::load(int64_t userId) {
   return account;
 }
 
+std::optional<Account> AccountStore::peek(int64_t userId) {
+  SqlRows rows = tx_.query(std::string("SELECT ") + kColumns + " FROM accounts WHERE id = ?", {userId});
+  if (rows.empty()) return std::nullopt;
+  Account account = fromRow(rows[0]);
+  catchUp(account);
+  return account;
+}
+
 std::optional<Account> AccountStore::findByPlatform(const std::string& platformName,
                                                     const std::string& platformId) {
   SqlRows rows = tx_.query("SELECT id FROM accounts WHERE platform_name = ? AND platform_id = ?",

@@ -15,6 +15,9 @@ class AccountStore {
   AccountStore(StorageTransaction& tx, int64_t nowMs) : tx_(tx), now_(nowMs) {}
 
   std::optional<Account> load(int64_t userId);
+  // The same account brought up to the present without writing it back (for
+  // a read-only transaction).
+  std::optional<Account> peek(int64_t userId);
   std::optional<Account> findByPlatform(const std::string& platformName, const std::string& platformId);
   // A new account with the starting balances; its id is returned.
   int64_t create(const std::string& platformName, const std::string& platformId, const std::string& nickname,

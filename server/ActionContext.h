@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 class StorageTransaction;
 struct ServerConfig;
@@ -15,4 +17,17 @@ struct ActionContext {
   // Whether the body was enciphered with that account's session key.
   bool hasSession;
   const ServerConfig& config;
+  // Reads that fill in the answer once the request's changes are committed,
+  // run beside the writer so that they keep no other request waiting. Null
+  // where the answer is filled in at once.
+  std::vector<std::function<void(StorageTransaction&)>>* afterCommit = nullptr;
+
+  // Runs `fill` after the commit when that is possible, otherwise now.
+  void fillAfterCommit(std::function<void(StorageTransaction&)> fill) {
+    if (afterCommit) {
+      afterCommit->push_back(std::move(fill));
+    } else {
+      fill(tx);
+    }
+  }
 };

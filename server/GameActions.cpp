@@ -93,8 +93,8 @@ std::string newGame(ActionContext& c, const NewGameRequest& request, NewGameResp
   }
 
   answer.set_newgameid(gameId);
-  account = accounts.load(c.userId);
-  AccountSnapshot::fill(c.tx, *account, c.now, *answer.mutable_userinfo());
+  // Spending changed balances only: the pets and the bullet are as loaded.
+  AccountSnapshot::fillAfterCommit(c, c.userId, *answer.mutable_userinfo());
   Catalogue catalogue(c.tx);
   for (int slot : account->equip) {
     if (slot <= 0) continue;
@@ -174,8 +174,12 @@ std::string result(ActionContext& c, const GameResultRequest& request, GameResul
   answer.set_levelupdiamond(levelUps * GameRules::kLevelUpDiamond);
   answer.set_finishspecial(special);
   answer.set_oldrank(oldRank);
-  answer.set_newrank(Rankings(c.tx, c.now).placeAmongFriends(c.userId));
-  AccountSnapshot::fillFor(c.tx, c.userId, c.now, *answer.mutable_userinfo());
+  const int64_t userId = c.userId;
+  const int64_t now = c.now;
+  c.fillAfterCommit([&answer, userId, now](StorageTransaction& tx) {
+    answer.set_newrank(Rankings(tx, now).placeAmongFriends(userId));
+  });
+  AccountSnapshot::fillAfterCommit(c, c.userId, *answer.mutable_userinfo());
   return {};
 }
 

@@ -22,7 +22,7 @@ GameServer::GameServer(const RequestDispatcher& dispatcher)
   // A kept-alive connection holds a worker for as long as it stays open.
   http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
   http_->set_keep_alive_max_count(100000);
-  http_->set_keep_alive_timeout(30);
+  http_->set_keep_alive_timeout(kKeepAliveSeconds);
   http_->set_payload_max_length(kMaxBodyBytes);
   http_->Post(R"(/VorraServer/(\w+)\.action)",
               [this](const httplib::Request& request, httplib::Response& response) {

@@ -25,8 +25,11 @@ class GameServer {
   int port() const { return port_; }
 
   static constexpr std::size_t kMaxBodyBytes = 64 * 1024;
-  // Connections served at once (each kept-alive client holds one worker).
-  static constexpr std::size_t kWorkerThreads = 64;
+  // Connections served at once: each kept-alive client holds one worker
+  // until it has been idle for kKeepAliveSeconds, and a client beyond these
+  // waits for a worker to come free.
+  static constexpr std::size_t kWorkerThreads = 256;
+  static constexpr int kKeepAliveSeconds = 10;
 
  private:
   class Listener;

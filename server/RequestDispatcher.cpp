@@ -39,31 +39,54 @@ RequestDispatcher::Reply RequestDispatcher::dispatch(const std::string& actionNa
   IdeaKey key = config_.defaultKey;
   std::unique_ptr<google::protobuf::MessageLite> answer;
   const int64_t now = clock_.nowMs();
-  const Storage::Outcome outcome = storage_.transact([&](StorageTransaction& tx) {
-    bool hasSession = false;
-    if (!action->usesDefaultKey && claimedUser > 0) {
+  auto busy = [&] {
+    ServerLog::write("\"%s\" failed in the database; answered busy", actionName.c_str());
+    answer = action->errorAnswer(ServerText::get("server_busy"));
+  };
+  // The key and the body are read beside the writer; only the rule itself
+  // takes a turn at writing.
+  bool hasSession = false;
+  Storage::Outcome outcome = Storage::Outcome::Committed;
+  if (!action->usesDefaultKey && claimedUser > 0) {
+    outcome = storage_.read([&](StorageTransaction& tx) {
       if (std::optional<IdeaKey> session = SessionStore(tx, now).find(claimedUser)) {
         key = *session;
         hasSession = true;
       }
+      return true;
+    });
+  }
+  std::string plain;
+  std::vector<std::function<void(StorageTransaction&)>> afterCommit;
+  if (outcome != Storage::Outcome::Committed) {
+    busy();
+  } else if (!hasSession && !action->usesDefaultKey && !action->allowedWithoutSession) {
+    answer = action->errorAnswer(ServerText::get("not_logged_in"));
+  } else if (padding < 0 || !MessageEnvelope::unseal(body.data(), body.size(), padding, key, plain)) {
+    answer = action->errorAnswer(ServerText::get("bad_request"));
+  } else {
+    outcome = storage_.transact([&](StorageTransaction& tx) {
+      afterCommit.clear();
+      ActionContext context{tx, now, claimedUser > 0 ? claimedUser : 0, hasSession, config_, &afterCommit};
+      Action::Outcome result = action->run(context, plain);
+      answer = std::move(result.answer);
+      return result.commit;
+    });
+    if (outcome == Storage::Outcome::Failed || !answer) {
+      busy();
+    } else if (outcome == Storage::Outcome::Committed && !afterCommit.empty()) {
+      bool started = false;
+      auto fill = [&](StorageTransaction& tx) {
+        started = true;
+        for (const auto& step : afterCommit) step(tx);
+        return true;
+      };
+      // Should no reading connection be had, the writer reads it, changing nothing.
+      if (storage_.read(fill) != Storage::Outcome::Committed &&
+          (started || storage_.transact([&](StorageTransaction& tx) { return fill(tx) && false; }) ==
+                          Storage::Outcome::Failed))
+        ServerLog::write("\"%s\" was done, but its answer could not be completed", actionName.c_str());
     }
-    if (!hasSession && !action->usesDefaultKey && !action->allowedWithoutSession) {
-      answer = action->errorAnswer(ServerText::get("not_logged_in"));
-      return false;
-    }
-    std::string plain;
-    if (padding < 0 || !MessageEnvelope::unseal(body.data(), body.size(), padding, key, plain)) {
-      answer = action->errorAnswer(ServerText::get("bad_request"));
-      return false;
-    }
-    ActionContext context{tx, now, claimedUser > 0 ? claimedUser : 0, hasSession, config_};
-    Action::Outcome result = action->run(context, plain);
-    answer = std::move(result.answer);
-    return result.commit;
-  });
-  if (outcome == Storage::Outcome::Failed || !answer) {
-    ServerLog::write("\"%s\" failed in the database; answered busy", actionName.c_str());
-    answer = action->errorAnswer(ServerText::get("server_busy"));
   }
   MessageEnvelope::Sealed sealed = MessageEnvelope::seal(*answer, key);
   reply.body.assign(sealed.body.begin(), sealed.body.end());

@@ -10,7 +10,9 @@
 // Turns one HTTP request into one answer: picks the key (the default key for
 // login and registration, otherwise the session of the account the
 // "weiboid" header names), deciphers and checks the body, runs the action in
-// one transaction and enciphers the answer with the same key.
+// one transaction, completes the answer from what was committed, and
+// enciphers it with the same key. Only the action itself waits for its turn
+// at writing; the key, the body and the answer's reading happen beside it.
 class RequestDispatcher {
  public:
   struct Reply {

@@ -50,6 +50,7 @@ const std::unordered_map<std::string, std::string>& table() {
       {"heart_ask_wait", "You have asked for a heart recently. Please wait."},
       {"heart_sent_recently", "You sent this friend a heart recently."},
       {"unknown_friend", "This friend is not playing yet."},
+      {"new_version", "A new version of the game is out."},
       {"pk_closed", "PK matches are not offered."},
       {"share_text", "I am playing Hex Puzzle! Join me: "},
       {"special_offer", "Your lucky game is ready: all gold, and a lucky wheel at the end. Play now?"},

@@ -220,6 +220,16 @@ Storage::Outcome SqliteStorage::transact(const Work& work) {
   Pending pending{work};
   std::unique_lock<std::mutex> lock(queueMutex_);
   if (stopping_) return Outcome::Failed;
+  if (!writing_ && queue_.empty()) {
+    // Nobody is writing: this thread writes at once, without a hand-over.
+    writing_ = true;
+    lock.unlock();
+    runBatch({&pending});
+    lock.lock();
+    writing_ = false;
+    if (!queue_.empty()) queued_.notify_one();
+    return pending.outcome;
+  }
   queue_.push_back(&pending);
   queued_.notify_one();
   pending.finished.wait(lock, [&] { return pending.done; });
@@ -230,21 +240,69 @@ void SqliteStorage::writeLoop() {
   std::vector<Pending*> batch;
   std::unique_lock<std::mutex> lock(queueMutex_);
   while (true) {
-    queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    queued_.wait(lock, [this] { return (stopping_ || !queue_.empty()) && !writing_; });
     if (queue_.empty()) break;  // stopping, with nothing left to do
     batch.clear();
     while (!queue_.empty() && batch.size() < kMaxBatch) {
       batch.push_back(queue_.front());
       queue_.pop_front();
     }
+    writing_ = true;
     lock.unlock();
     runBatch(batch);
     lock.lock();
+    writing_ = false;
     for (Pending* pending : batch) {
       pending->done = true;
       pending->finished.notify_one();
     }
   }
+}
+
+SqliteStorage::Connection* SqliteStorage::borrowReader(std::string& error) {
+  {
+    std::lock_guard<std::mutex> lock(readersMutex_);
+    if (!idleReaders_.empty()) {
+      Connection* reader = idleReaders_.back();
+      idleReaders_.pop_back();
+      return reader;
+    }
+  }
+  std::unique_ptr<Connection> fresh = connect(error);
+  if (!fresh) return nullptr;
+  fresh->run("PRAGMA query_only=1");
+  std::lock_guard<std::mutex> lock(readersMutex_);
+  readers_.push_back(std::move(fresh));
+  return readers_.back().get();
+}
+
+void SqliteStorage::giveBackReader(Connection* reader) {
+  std::lock_guard<std::mutex> lock(readersMutex_);
+  idleReaders_.push_back(reader);
+}
+
+Storage::Outcome SqliteStorage::read(const Work& work) {
+  std::string error;
+  Connection* reader = borrowReader(error);
+  if (!reader) {
+    ServerLog::write("storage: %s", error.c_str());
+    return Outcome::Failed;
+  }
+  Outcome outcome = Outcome::Failed;
+  if (!reader->control("BEGIN", &error)) {
+    ServerLog::write("storage: cannot begin a read: %s", error.c_str());
+  } else {
+    try {
+      outcome = work(*reader) ? Outcome::Committed : Outcome::RolledBack;
+    } catch (const StorageError& failure) {
+      ServerLog::write("storage: %s", failure.what());
+    } catch (const std::exception& failure) {
+      ServerLog::write("storage: a read stopped: %s", failure.what());
+    }
+    if (reader->inTransaction()) reader->control("COMMIT");
+  }
+  giveBackReader(reader);
+  return outcome;
 }
 
 void SqliteStorage::runBatch(const std::vector<Pending*>& batch) {

@@ -15,10 +15,12 @@ struct sqlite3;
 // Storage in one SQLite file in write-ahead-log mode, which several server
 // processes may open at once; statements are prepared once per connection.
 //
-// The transactions of this process run on one writer thread, in batches:
+// The transactions of this process run in batches on one writer connection:
 // whatever requests are waiting share one database transaction, each inside
 // a savepoint of its own, so that one of them rolling back leaves the others
-// alone, and the batch pays for one commit. No request thread ever waits for
+// alone, and the batch pays for one commit. A request that finds nobody
+// writing and nobody waiting runs at once on its own thread; the others are
+// taken in turn by a writer thread, so that no request thread ever waits for
 // another to hand over the write lock (a work must not start a transaction
 // of its own: it would wait for itself). Writers of other processes are
 // waited for in short steps. Checkpoints (which copy the log back into the database
@@ -33,6 +35,7 @@ class SqliteStorage : public Storage {
   ~SqliteStorage() override;
 
   Outcome transact(const Work& work) override;
+  Outcome read(const Work& work) override;
   const std::string& path() const { return path_; }
 
   // Requests sharing one commit at most.
@@ -46,6 +49,8 @@ class SqliteStorage : public Storage {
   void writeLoop();
   void runBatch(const std::vector<Pending*>& batch);
   void checkpointLoop();
+  Connection* borrowReader(std::string& error);
+  void giveBackReader(Connection* reader);
 
   std::string path_;
   std::unique_ptr<Connection> writer_;
@@ -53,7 +58,12 @@ class SqliteStorage : public Storage {
   std::condition_variable queued_;
   std::deque<Pending*> queue_;
   bool stopping_ = false;
+  bool writing_ = false;  // a batch holds the writer connection
   std::thread writerThread_;
+
+  std::mutex readersMutex_;
+  std::vector<std::unique_ptr<Connection>> readers_;
+  std::vector<Connection*> idleReaders_;
 
   std::unique_ptr<Connection> checkpointer_;
   std::mutex checkpointMutex_;

@@ -29,5 +29,10 @@ class Storage {
   // back and is reported as Failed (and logged).
   using Work = std::function<bool(StorageTransaction&)>;
   virtual Outcome transact(const Work& work) = 0;
+  // Runs `work` in a read-only transaction beside the writers: it sees what
+  // was committed before it began and may not change anything. Committed
+  // when `work` returns true, RolledBack when false, Failed on a database
+  // failure (logged).
+  virtual Outcome read(const Work& work) = 0;
   virtual ~Storage() = default;
 };

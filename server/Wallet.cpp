@@ -90,28 +90,31 @@ bool Wallet::spend(Currency currency, int amount, const LedgerReason& reason) {
   if (amount < 0) return false;
   if (amount == 0) return true;
   const std::string name = column(currency);
-  int64_t changed;
+  SqlRows after;
   if (currency == Currency::Heart) {
     // A full bar starts growing again from the moment it is no longer full.
-    changed = tx_.execute(
+    after = tx_.query(
         "UPDATE accounts SET heart_time = CASE WHEN hearts >= ? THEN ? ELSE heart_time END,"
-        " hearts = hearts - ? WHERE id = ? AND hearts >= ?",
+        " hearts = hearts - ? WHERE id = ? AND hearts >= ? RETURNING hearts",
         {int64_t{GameRules::kMaxHearts}, now_, int64_t{amount}, userId_, int64_t{amount}});
   } else {
-    changed =
-        tx_.execute("UPDATE accounts SET " + name + " = " + name + " - ? WHERE id = ? AND " + name + " >= ?",
-                    {int64_t{amount}, userId_, int64_t{amount}});
+    after = tx_.query("UPDATE accounts SET " + name + " = " + name + " - ? WHERE id = ? AND " + name +
+                          " >= ? RETURNING " + name,
+                      {int64_t{amount}, userId_, int64_t{amount}});
   }
-  if (changed != 1) return false;
-  record(assetName(currency), -amount, balance(currency), reason);
+  if (after.size() != 1) return false;
+  record(assetName(currency), -amount, after[0].integer(0), reason);
   return true;
 }
 
 void Wallet::grant(Currency currency, int amount, const LedgerReason& reason) {
   if (amount <= 0) return;
   const std::string name = column(currency);
-  tx_.execute("UPDATE accounts SET " + name + " = " + name + " + ? WHERE id = ?", {int64_t{amount}, userId_});
-  record(assetName(currency), amount, balance(currency), reason);
+  SqlRows after =
+      tx_.query("UPDATE accounts SET " + name + " = " + name + " + ? WHERE id = ? RETURNING " + name,
+                {int64_t{amount}, userId_});
+  if (after.empty()) return;
+  record(assetName(currency), amount, after[0].integer(0), reason);
 }
 
 int Wallet::itemCount(int itemId) {

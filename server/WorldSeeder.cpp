@@ -164,15 +164,16 @@ void WorldSeeder::seed(StorageTransaction& tx, int64_t now) {
 
   AccountStore accounts(tx, now);
   for (const SeedPlayer& player : kPlayers) {
-    if (accounts.findByPlatform("seed", player.platformId)) continue;
-    const int64_t id = accounts.create("seed", player.platformId, player.nickname, true);
+    std::optional<Account> existing = accounts.findByPlatform("seed", player.platformId);
+    const int64_t id =
+        existing ? existing->id : accounts.create("seed", player.platformId, player.nickname, true);
+    // Seeding again gives the seeded players their scores for the week that is running.
     tx.execute(
-        "UPDATE accounts SET week_score = ?, last_week_score = ?, high_score = ?, level = ?, nickname_chosen "
-        "= 1,"
-        " equip1 = ? WHERE id = ?",
-        {int64_t{player.weekScore}, int64_t{player.lastWeekScore}, int64_t{player.highScore},
-         int64_t{player.level}, int64_t{player.pet}, id});
-    tx.execute("INSERT INTO account_pets (user_id, pet_id, count) VALUES (?, ?, 1)",
+        "UPDATE accounts SET week = ?, week_score = ?, last_week_score = ?, high_score = MAX(high_score, ?),"
+        " level = ?, nickname_chosen = 1, equip1 = ? WHERE id = ?",
+        {GameRules::weekOf(now), int64_t{player.weekScore}, int64_t{player.lastWeekScore},
+         int64_t{player.highScore}, int64_t{player.level}, int64_t{player.pet}, id});
+    tx.execute("INSERT INTO account_pets (user_id, pet_id, count) VALUES (?, ?, 1) ON CONFLICT DO NOTHING",
                {id, int64_t{player.pet}});
   }
   // The seeded players are friends of each other and of everyone already playing.

@@ -10,7 +10,10 @@
 #include "engine/host/HeadlessHost.h"
 #include "game/GameData.h"
 #include "game/GameScene.h"
+#include "game/PauseMenuDialogLayer.h"
 #include "game/Player.h"
+#include "game/SpecialItemDialogLayer.h"
+#include "menu/DialogController.h"
 
 DemoBot::DemoBot(engine::HeadlessHost& host, float moveInterval)
     : host_(host), intervalFrames_(static_cast<int>(std::lround(moveInterval / host.getFrameInterval()))) {
@@ -155,7 +158,12 @@ bool DemoBot::drawChain() {
 
 void DemoBot::tick() {
   GameScene* scene = GameScene::shareGameScene();
-  // The pause dialog's "resume", as a player would answer it.
+  // The pause menu is answered with "resume" and the item offers are
+  // declined, with a tap as a player would.
+  if (answerDialog()) {
+    step();
+    return;
+  }
   if (scene->isPaused() && !scene->isDialogShowing()) scene->resumeSence(nullptr);
   if (canMove()) {
     if (drawChain()) {
@@ -166,6 +174,25 @@ void DemoBot::tick() {
   }
   if (scene->isGameEnded()) endDeadStretch();
   step();
+}
+
+bool DemoBot::answerDialog() {
+  BaseDialogLayer* dialog = DialogController::shareData()->getCurrentDialog();
+  GameScene* scene = GameScene::shareGameScene();
+  if (!dialog || !scene->getOwnerScene() || dialog->getParent() != scene->getOwnerScene()) return false;
+  // Only a dialog that has slid in and is not pressing a button hears a tap.
+  if (!dialog->isKeypadEnabled() || !dialog->isLayerTouchEnabled()) return true;
+  engine::ui::Widget* button = nullptr;
+  if (auto* offer = dynamic_cast<SpecialItemDialogLayer*>(dialog)) {
+    button = offer->getWidgets()->getWidgetByName("close_btn");
+  } else if (auto* pause = dynamic_cast<PauseMenuDialogLayer*>(dialog)) {
+    button = pause->getWidgets()->getWidgetByName("ui_close_btn");
+  }
+  if (!button) return false;
+  if (!button->isTouchEnabled()) return true;
+  const engine::Size size = button->getContentSize();
+  host_.tap(button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+  return true;
 }
 
 void DemoBot::noteDeadBoard() {
@@ -186,9 +213,11 @@ void DemoBot::endDeadStretch() {
 }
 
 DemoBot::Result DemoBot::playWholeGame(long maxFrames) {
-  while (frames_ < maxFrames && !GameScene::shareGameScene()->isResultRequested()) tick();
+  // Held: a failed result leaves for the menu, and the scene with it.
+  engine::RefPtr<GameScene> game(GameScene::shareGameScene());
+  while (frames_ < maxFrames && !game->isResultRequested()) tick();
   Result result;
-  result.finished = GameScene::shareGameScene()->isResultRequested();
+  result.finished = game->isResultRequested();
   result.score = GameData::shareData()->getBaseScore();
   result.gold = GameData::shareData()->getGold();
   result.chains = chains_;

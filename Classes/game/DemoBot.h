@@ -11,7 +11,8 @@ class HeadlessHost;
 // A player for the headless host: whenever the board is idle and the game
 // takes touches, and its interval has passed, it taps a bomb or rainbow when one is on
 // the board, else draws the longest chain it finds, through real touches.
-// Answers the pause dialog by resuming. Deterministic for a fixed seed.
+// Answers the pause menu by resuming and declines the item offers, with taps.
+// Deterministic for a fixed seed.
 class DemoBot {
  public:
   struct Result {
@@ -64,6 +65,9 @@ class DemoBot {
   // the work; empty when no path of three exists.
   Tiles findLongestChain() const;
   void extend(Tiles& path, std::vector<bool>& used, Tiles& best, int& budget) const;
+  // Taps the answer of the game's current dialog; true while a dialog of
+  // the game is up (the frame is then the dialog's).
+  bool answerDialog();
   // A board without a chain: a wait starts while an enemy stands to repair it.
   void noteDeadBoard();
   void endDeadStretch();

@@ -16,6 +16,7 @@
 #include "engine/2d/LabelBMFont.h"
 #include "engine/2d/Layer.h"
 #include "engine/2d/Scene.h"
+#include "engine/2d/Sprite.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/base/Director.h"
@@ -32,8 +33,10 @@
 #include "game/GameResultHandoff.h"
 #include "game/GameSounds.h"
 #include "game/HttpGameResultRequest.h"
+#include "game/PauseMenuDialogLayer.h"
 #include "game/Player.h"
 #include "game/ProgressBar.h"
+#include "game/SpecialItemDialogLayer.h"
 #include "game/Tutorial.h"
 #include "game/UserGameItem.h"
 #include "menu/BaseMenuLayer.h"
@@ -265,11 +268,16 @@ void GameScene::initWaitForDialog(float /*dt*/) { checkGameStartShow(0); }
 
 void GameScene::checkGameStartShow(int step) {
   if (step == 0 || step == 1) {
-    // The start offer (bands, rainbows, more time) opens here with the
-    // in-game dialogs; both of its answers start the game, so without it the
-    // game starts now.
-    engine::log("GameScene: no start offer dialog; starting");
-    onOKResponseFromSpecialItem(nullptr);
+    // Both answers of the start offer start the game.
+    SpecialItemDialogLayer* offer = SpecialItemDialogLayer::create(false);
+    if (!offer) {
+      engine::log("GameScene: the start offer could not be built; starting");
+      onOKResponseFromSpecialItem(nullptr);
+      return;
+    }
+    offer->buyCallback = engine::Callback<engine::Ref*>(this, &GameScene::onOKResponseFromSpecialItem);
+    offer->closeCallback = offer->buyCallback;
+    DialogController::shareData()->pushDialog(ownerScene_, offer);
   } else if (step == 2) {
     initProgressBar();
     initGamePan();
@@ -599,10 +607,18 @@ bool GameScene::isDialogShowing() const {
 
 void GameScene::pauseSence(engine::Ref* /*sender*/) {
   if (!TutorialStage::isDone() || gameEnded_) return;
+  // One pause menu at a time.
+  if (paused_ && isDialogShowing()) return;
   pauseGame();
-  // The pause dialog opens here with the in-game dialogs and answers through
-  // resumeSence; until then the game waits paused for that answer.
-  engine::log("GameScene: paused");
+  PauseMenuDialogLayer* menu = PauseMenuDialogLayer::create();
+  if (!menu) {
+    // Without its menu a pause could never end.
+    engine::log("GameScene: the pause menu could not be built; going on");
+    resumeGame();
+    return;
+  }
+  menu->callback = engine::Callback<engine::Ref*>(this, &GameScene::resumeSence);
+  DialogController::shareData()->pushDialog(ownerScene_, menu);
 }
 
 void GameScene::pauseGame() {
@@ -614,7 +630,10 @@ void GameScene::pauseGame() {
   unschedule(&GameScene::updateThinkTimer);
 }
 
-void GameScene::resumeSence(engine::Ref* dialog) { resumeSence(dialog, false); }
+void GameScene::resumeSence(engine::Ref* dialog) {
+  auto* menu = dynamic_cast<PauseMenuDialogLayer*>(dialog);
+  resumeSence(dialog, menu && menu->quit);
+}
 
 void GameScene::resumeSence(engine::Ref* /*dialog*/, bool quit) {
   if (quit) {
@@ -625,6 +644,7 @@ void GameScene::resumeSence(engine::Ref* /*dialog*/, bool quit) {
 }
 
 void GameScene::resumeGame() {
+  DialogController::shareData()->popDialog();
   if (!paused_) return;
   paused_ = false;
   if (ProgressBar* bar = countdown_.getBar()) bar->resume();
@@ -654,6 +674,8 @@ void GameScene::notifyResume() {
 }
 
 void GameScene::backToMainmenu(engine::Ref* /*sender*/) {
+  // A late answer for an earlier game must not end the one that runs now.
+  if (shared_ != this) return;
   UserGameItem::shareUserGameItem()->clearUserGameItem();
   engine::Scene* menu = MenuScene::scene();
   if (!menu) return;
@@ -702,11 +724,15 @@ void GameScene::waitForcheckGameEndShow(float /*dt*/) {
 void GameScene::checkGameEndShow(int step) {
   if (step == 0) {
     if (GameData::shareData()->isHopeWinHighScore() && !continueUsed_) {
-      // The continue offer opens here with the in-game dialogs; declining is
-      // what the game does without it.
-      engine::log("GameScene: no continue offer dialog; going on");
-      onCloseResponseFromSpecialItemEnd(nullptr);
-      return;
+      if (SpecialItemDialogLayer* offer = SpecialItemDialogLayer::create(true)) {
+        offer->buyCallback = engine::Callback<engine::Ref*>(this, &GameScene::onOKResponseFromSpecialItemEnd);
+        offer->closeCallback =
+            engine::Callback<engine::Ref*>(this, &GameScene::onCloseResponseFromSpecialItemEnd);
+        DialogController::shareData()->pushDialog(ownerScene_, offer);
+        return;
+      }
+      // Declining is what the game does without the offer.
+      engine::log("GameScene: the continue offer could not be built; going on");
     }
     step = 1;
   }
@@ -759,6 +785,11 @@ void GameScene::onHttpGameResultResponse(engine::HttpClient* client, engine::Htt
   resultAnswered_ = true;
   // The game is over: its layers go, the handles with them.
   removeGameLayers();
+  // The dialogs that follow sit over the game's own backdrop, not over black.
+  if (engine::Sprite* backdrop = engine::Sprite::create("gamescene/background.jpg")) {
+    backdrop->setAnchorPoint(engine::Vec2(0, 0));
+    addChild(backdrop);
+  }
 
   std::string error;
   const GameResultHandoff::Next next = GameResultHandoff::apply(client, response, &error);
@@ -835,6 +866,16 @@ void GameScene::tutorialEliminationBegan() { lessons_.eliminationBegan(); }
 void GameScene::tutorialCascadeEnded() { lessons_.cascadeEnded(); }
 
 // ---- sounds ----
+
+const char* GameScene::currentMusic() const {
+  // The last seconds and the end are silent.
+  if (!running_ || gameEnded_ || countdown_.isWarningOn()) return nullptr;
+  if (specialGame_) return "gamebg_bonus.mp3";
+  BlockController* controller = BlockController::shareData();
+  if (controller->isCrazeMode()) return "gamebg_fever.mp3";
+  if (controller->isRampageMode()) return "gamebg_rampage.mp3";
+  return "gamebg_normal.mp3";
+}
 
 void GameScene::playBGNormal() { GameSounds::playMusic("gamebg_normal.mp3"); }
 void GameScene::playBGBonus() { GameSounds::playMusic("gamebg_bonus.mp3"); }

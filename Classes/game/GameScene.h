@@ -187,6 +187,8 @@ class GameScene : public engine::Layer, public BoardHost {
   void onHttpGameResultResponse(engine::HttpClient* client, engine::HttpResponse* response);
 
   // ---- sounds ----
+  // The game's looped track of the moment; none while the game is silent.
+  const char* currentMusic() const;
   void playBGNormal();
   void playBGBonus();
   void playBGFavor();

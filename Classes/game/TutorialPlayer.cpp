@@ -12,6 +12,9 @@
 #include "engine/base/Director.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/textures/Texture2D.h"
+#include "engine/ui/Widget.h"
+#include "menu/BaseDialogLayer.h"
+#include "menu/DialogController.h"
 
 namespace {
 
@@ -103,6 +106,24 @@ bool TutorialPlayer::dialogReady(engine::Vec2* at) {
       *at = middleOf(text ? text : box);
       found = true;
     }
+  });
+  return found;
+}
+
+bool TutorialPlayer::offerClose(engine::Vec2* at) {
+  BaseDialogLayer* dialog = DialogController::shareData()->getCurrentDialog();
+  // Only a dialog that has slid in and is not pressing a button hears a tap.
+  if (!dialog || dialog->getParent() != runningScene() || !dialog->isVisible() ||
+      !dialog->isLayerTouchEnabled())
+    return false;
+  bool found = false;
+  eachShown(dialog, [&](engine::Node* node) {
+    auto* button = dynamic_cast<engine::ui::Widget*>(node);
+    if (found || !button || !button->isTouchEnabled() ||
+        (button->getName() != "close_btn" && button->getName() != "ui_close_btn"))
+      return;
+    *at = middleOf(button);
+    found = true;
   });
   return found;
 }
@@ -209,6 +230,13 @@ TutorialPlayer::Move TutorialPlayer::tick() {
     ++dialogsTapped_;
     step(kReadFrames);
     return Move::Dialog;
+  }
+  if (offerClose(&at)) {
+    // Past the lessons the game may offer to sell something: this player declines.
+    host_.tap(at);
+    ++offersDeclined_;
+    step(kReadFrames);
+    return Move::Decline;
   }
   std::vector<engine::Vec2> chain = findChain(undimmedBlocks());
   if (!chain.empty()) {

@@ -15,11 +15,12 @@ class Node;
 // watches one round of the hand's tour and draws a finger along it; when the
 // tutorial's dialog has finished typing it taps the dialog; when the board
 // shows undimmed blocks and no guide at all, the tutorial has let go and it
-// links the longest chain of touching blocks of one colour it sees. All
-// through real touches of the headless host, frame by frame.
+// links the longest chain of touching blocks of one colour it sees, and it
+// declines whatever the game offers to sell in a dialog. All through real
+// touches of the headless host, frame by frame.
 class TutorialPlayer {
  public:
-  enum class Move { None, Hand, Dialog, FreeChain };
+  enum class Move { None, Hand, Dialog, Decline, FreeChain };
 
   explicit TutorialPlayer(engine::HeadlessHost& host) : host_(host) {}
 
@@ -39,12 +40,15 @@ class TutorialPlayer {
     int colour = 0;
   };
   static std::vector<Seen> undimmedBlocks();
+  // The close button of a dialog over the game, once it takes a tap.
+  static bool offerClose(engine::Vec2* at);
   // The longest chain of touching blocks of one colour (at least three).
   static std::vector<engine::Vec2> findChain(const std::vector<Seen>& blocks);
 
   int getHandsFollowed() const { return handsFollowed_; }
   int getDialogsTapped() const { return dialogsTapped_; }
   int getFreeChains() const { return freeChains_; }
+  int getOffersDeclined() const { return offersDeclined_; }
   long getFrames() const { return frames_; }
   // The finger's points of the last hand followed.
   const std::vector<engine::Vec2>& getLastHandPath() const { return lastHandPath_; }
@@ -58,6 +62,7 @@ class TutorialPlayer {
   int handsFollowed_ = 0;
   int dialogsTapped_ = 0;
   int freeChains_ = 0;
+  int offersDeclined_ = 0;
   long frames_ = 0;
   std::vector<engine::Vec2> lastHandPath_;
 };

@@ -133,6 +133,15 @@ void EnergyBarLayer::onHttpRefreshRequestResponse(engine::HttpClient* client,
     engine::log("HttpRefreshRequest ERROR: %s", answer->getErrorText().c_str());
 }
 
+void EnergyBarLayer::onBtnTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
+  for (engine::Node* n = getParent(); n; n = n->getParent())
+    if (auto* host = dynamic_cast<BaseMenuLayer*>(n)) {
+      if (!host->buttonsActive) return;
+      break;
+    }
+  BaseMenuLayer::onBtnTouch(sender, type);
+}
+
 void EnergyBarLayer::onBtnAnimEnd(engine::ui::Widget* widget) {
   if (widget->getName() != "ui_heart_add_btn" || heartShopOpen) return;
   HeartShopDialog* shop = HeartShopDialog::create();

@@ -27,6 +27,9 @@ class EnergyBarLayer : public BaseMenuLayer {
   // The bar never takes the back key and never blocks touches.
   void keyBackClicked() override {}
   void setLayerTouchEnable(bool enable) override { (void)enable; }
+  // Presses count only while the screen showing the bar is the current one:
+  // a screen pushed over it may let touches through.
+  void onBtnTouch(engine::Ref* sender, engine::ui::TouchEventType type) override;
   void onBtnAnimEnd(engine::ui::Widget* widget) override;
 
   // The account changed.

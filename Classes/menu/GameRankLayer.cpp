@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextLabel.h"
 #include "game/GameData.h"
+#include "game/GameSetLayer.h"
 #include "game/ProgressBar.h"
 #include "menu/ConfirmDialog.h"
 #include "menu/DailySignInLayer.h"
@@ -215,8 +216,6 @@ void GameRankLayer::onBtnAnimEnd(engine::ui::Widget* pressed) {
   } else if (name == "ui_button_shezhi") {
     if (BaseDialogLayer* settings = createSettingsDialog())
       DialogController::shareData()->pushDialog(settings);
-    else
-      engine::log("GameRankLayer: the settings dialog is not part of the game yet");
   } else if (name == "ui_button_xinxi") {
     MessageRequest(1);
     showWaiting();
@@ -516,7 +515,7 @@ void GameRankLayer::attachEnergyBar(engine::ui::Widget* slot) {
 // screen is part of the game.
 
 BaseMenuLayer* GameRankLayer::createItemShopLayer() { return MenuController::shareData()->createItemShop(); }
-BaseDialogLayer* GameRankLayer::createSettingsDialog() { return nullptr; /* GameSetLayer */ }
+BaseDialogLayer* GameRankLayer::createSettingsDialog() { return GameSetLayer::create(); }
 BaseMenuLayer* GameRankLayer::createMessageLayer() { return SysMessageLayer::create(); }
 BaseMenuLayer* GameRankLayer::createPetShopLayer() { return PetShopLayer::create(); }
 BaseMenuLayer* GameRankLayer::createSignInLayer() { return DailySignInLayer::create(); }

@@ -26,7 +26,8 @@ bool GameResultEnemyCardLayer::init() {
   if (!engine::Layer::init()) return false;
   widgets_ = engine::ui::LayoutLoader::loadGroup(kLayout, 0, false);
   if (!widgets_) return false;
-  const engine::Size size = widgets_->getRootWidget()->getContentSize();
+  engine::ui::Widget* tree = widgets_->getWidgetByName("ui_tongji_photo");
+  const engine::Size size = tree ? tree->getContentSize() : engine::Size(200, 260);
   setContentSize(size);
   // Placed by its lower left corner; it turns and grows about its middle.
   setAnchorPoint(engine::Vec2(0.5f, 0.5f));

@@ -113,6 +113,9 @@ void GameResultLayer::showMission() {
   content->enableStroke(engine::Color3B(0, 0, 0), 2);
   const engine::Size size = holder->getContentSize();
   content->setPosition(size.width / 2, size.height / 2);
+  // A long mission is drawn smaller rather than past the bar.
+  const float width = content->getContentSize().width;
+  if (width > size.width) content->setScale(size.width / width);
   holder->addChild(content, 1);
 }
 

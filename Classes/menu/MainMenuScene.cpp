@@ -1,5 +1,7 @@
 #include "menu/MainMenuScene.h"
 
+#include <vector>
+
 #include "account/NetData.h"
 #include "account/UserData.h"
 #include "app/ChannelName.h"
@@ -637,6 +639,16 @@ void MainMenuScene::onHttpRankResponse(engine::HttpClient* client, engine::HttpR
 }
 
 void MainMenuScene::GotoRankLayer() {
+  // A dialog still sliding away on the title would wait there, paused, for as
+  // long as the menu runs (and keep itself alive through its buttons).
+  if (ownerScene_) {
+    const std::vector<engine::Node*> children = ownerScene_->getChildren();
+    for (engine::Node* child : children) {
+      auto* dialog = dynamic_cast<BaseDialogLayer*>(child);
+      if (dialog && dialog != DialogController::shareData()->getCurrentDialog())
+        dialog->removeFromParentAndCleanup(true);
+    }
+  }
   engine::Director* director = engine::Director::getInstance();
   engine::Scene* menu = MenuScene::scene();
   if (director->getRunningScene() != menu) director->pushScene(menu);

@@ -10,8 +10,8 @@
 #include "game/GameScene.h"
 #include "menu/BaseMenuLayer.h"
 #include "menu/DialogController.h"
-#include "menu/InviteFriendLayer.h"
 #include "menu/EnergyBarLayer.h"
+#include "menu/InviteFriendLayer.h"
 #include "menu/MenuController.h"
 #include "menu/TopBarLayer.h"
 #include "menu/WaittingNetLayer.h"
@@ -40,6 +40,12 @@ void MenuScene::purge() {
   if (!instance_) return;
   MenuScene* layer = instance_;
   instance_ = nullptr;
+  // A scene never shown was never cleaned up: its buttons' listeners would
+  // keep their layers (and the bars) alive.
+  if (layer->ownerScene_)
+    layer->ownerScene_->cleanup();
+  else
+    layer->cleanup();
   layer->ownerScene_ = nullptr;
   layer->release();
 }

@@ -33,27 +33,36 @@ constexpr int kTutorialDone = 17;
 
 int runDemoGame(const HostOptions& options, engine::HeadlessHost& host, const DemoRun& run) {
   long frame = 0;
+  bool closed = false;
   auto step = [&] {
+    if (closed) return;
     if (run.stepFrame)
-      run.stepFrame();
+      closed = !run.stepFrame();
     else
       host.step();
     ++frame;
     if (run.afterFrame) run.afterFrame(frame);
   };
-  for (int i = 0; i < kLoadingFrames && !engine::SpriteFrameCache::getInstance()->hasSpriteFrame("0.png");
+  for (int i = 0;
+       i < kLoadingFrames && !closed && !engine::SpriteFrameCache::getInstance()->hasSpriteFrame("0.png");
        ++i)
     step();
+  if (closed) {
+    std::printf("demo: window closed\n");
+    return 0;
+  }
   UserGameItem::shareUserGameItem()->clearUserGameItem();
   GameData::shareData()->init();
   DemoBot::lineUpDemoFight();
   engine::Director::getInstance()->replaceScene(GameScene::scene(false));
   step();
+  // Held: a failed result leaves for the menu, and the game scene with it.
+  engine::RefPtr<GameScene> game(GameScene::shareGameScene());
 
   DemoBot bot(host, kMoveInterval);
   bot.setFrameStep(step);
   bool wentAway = false;
-  while (bot.getFrames() < run.frameLimit && !GameScene::shareGameScene()->isResultRequested()) {
+  while (!closed && bot.getFrames() < run.frameLimit && !game->isResultRequested()) {
     if (!wentAway && run.backgroundAt >= 0 && bot.getFrames() >= run.backgroundAt) {
       wentAway = true;
       host.enterBackground();
@@ -62,15 +71,18 @@ int runDemoGame(const HostOptions& options, engine::HeadlessHost& host, const De
     }
     bot.tick();
   }
-  const bool finished = GameScene::shareGameScene()->isResultRequested();
+  if (closed) {
+    std::printf("demo: window closed after %ld frames\n", bot.getFrames());
+    return 0;
+  }
+  const bool finished = game->isResultRequested();
   // The reply replaces the game's values with the server's; report the game's own.
   const int score = GameData::shareData()->getBaseScore();
   const int gold = GameData::shareData()->getGold();
   const int defeated = GameData::shareData()->getDefeatEnemyID();
   // The answer (or the failure to reach the server) arrives on the network
   // thread's time, not the frames'.
-  for (int wait = 0; finished && wait < kAnswerWaits && !GameScene::shareGameScene()->isResultAnswered();
-       ++wait) {
+  for (int wait = 0; finished && !closed && wait < kAnswerWaits && !game->isResultAnswered(); ++wait) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     step();
   }
@@ -79,8 +91,7 @@ int runDemoGame(const HostOptions& options, engine::HeadlessHost& host, const De
       "frames %ld, %s%s\n",
       options.seed, score, gold, bot.getChains(), defeated, bot.getDeadBoards(),
       static_cast<double>(bot.getLongestDeadFrames()) * host.getFrameInterval(), bot.getFrames(),
-      finished ? "finished" : "unfinished",
-      GameScene::shareGameScene()->isResultAnswered() ? ", result answered" : "");
+      finished ? "finished" : "unfinished", game->isResultAnswered() ? ", result answered" : "");
   return finished ? 0 : 1;
 }
 

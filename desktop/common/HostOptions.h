@@ -5,11 +5,15 @@
 // Options both desktop hosts take the same way.
 struct HostOptions {
   int width = 0, height = 0;  // 0: the host's own default
+  bool hasSize = false;       // given on the command line
   bool hasChannel = false;
   int channel = 0;
   bool hasSeed = false;
   long seed = 0;
   bool demo = false;
+  bool journey = false;
+  std::string journeyFault = "none";       // what the journey's server does wrong on purpose
+  std::string journeyDir = "out/journey";  // where the journey's pictures go
 };
 
 // A whole decimal int within ±10^9, nothing else.
@@ -23,6 +27,10 @@ bool readHostEnvironment(HostOptions& options);
 enum class OptionResult { NotMine, Taken, Bad };
 OptionResult parseCommonOption(const std::string& arg, const char* value, HostOptions& options,
                                bool& consumedValue);
+
+// The distribution a journey plays unless told otherwise.
+constexpr int kJourneyChannel = 6;
+constexpr int kJourneySeed = 1;
 
 // Applies what the options ask before the start-up runs: the distribution
 // override and the fixed seed (the start-up seeds once, from GAME_SEED).

@@ -1,8 +1,5 @@
 #include "engine/2d/LabelTTF.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -113,7 +110,7 @@ void LabelTTF::renderPicture() {
     return;
   }
   int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_)));
-  TTF_Font* face = SystemFont::getInstance()->font(fontName_, pixelSize);
+  const FontFace* face = SystemFont::getInstance()->font(fontName_, pixelSize);
   std::vector<uint8_t> canvas(static_cast<size_t>(w) * h * 4, 0);
   if (face) {
     const int stroke = static_cast<int>(std::ceil(strokeSize_));
@@ -121,29 +118,23 @@ void LabelTTF::renderPicture() {
     float top = stroke;  // from the top edge
     if (vAlign_ == VerticalTextAlignment::Center) top = (static_cast<float>(h) - textHeight) / 2;
     if (vAlign_ == VerticalTextAlignment::Bottom) top = static_cast<float>(h) - textHeight - stroke;
-    // Draws src over the canvas at (x, y), top-left origin.
-    auto blend = [&](SDL_Surface* glyphs, int x, int y) {
-      SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
-      if (!rgba) return;
-      SDL_LockSurface(rgba);
-      for (int row = 0; row < rgba->h; ++row) {
+    // Draws the mask in `colour` over the canvas at (x, y), top-left origin.
+    auto blend = [&](const FontFace::Mask& mask, const Color3B& colour, int x, int y) {
+      const uint8_t rgb[3] = {colour.r, colour.g, colour.b};
+      for (int row = 0; row < mask.height; ++row) {
         int cy = y + row;
         if (cy < 0 || cy >= h) continue;
-        const auto* src = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(row) * rgba->pitch;
-        for (int col = 0; col < rgba->w; ++col) {
+        for (int col = 0; col < mask.width; ++col) {
           int cx = x + col;
           if (cx < 0 || cx >= w) continue;
-          const uint8_t* s = src + col * 4;
           uint8_t* d = &canvas[(static_cast<size_t>(cy) * w + cx) * 4];
-          float sa = s[3] / 255.0f, da = d[3] / 255.0f;
+          float sa = mask.alpha[static_cast<size_t>(row) * mask.width + col] / 255.0f, da = d[3] / 255.0f;
           float oa = sa + da * (1 - sa);
           for (int k = 0; k < 3; ++k)
-            d[k] = oa > 0 ? static_cast<uint8_t>((s[k] * sa + d[k] * da * (1 - sa)) / oa) : 0;
+            d[k] = oa > 0 ? static_cast<uint8_t>((rgb[k] * sa + d[k] * da * (1 - sa)) / oa) : 0;
           d[3] = static_cast<uint8_t>(oa * 255 + 0.5f);
         }
       }
-      SDL_UnlockSurface(rgba);
-      SDL_FreeSurface(rgba);
     };
     for (size_t i = 0; i < layout_.lines.size(); ++i) {
       const std::string& line = layout_.lines[i];
@@ -154,20 +145,8 @@ void LabelTTF::renderPicture() {
       if (hAlign_ == TextAlignment::Right) x = static_cast<float>(w) - lineW - stroke;
       int lx = static_cast<int>(std::lround(x));
       int ly = static_cast<int>(std::lround(top + layout_.lineHeight * static_cast<float>(i)));
-      if (stroke > 0) {
-        TTF_SetFontOutline(face, stroke);
-        SDL_Color sc{strokeColor_.r, strokeColor_.g, strokeColor_.b, 255};
-        if (SDL_Surface* outline = TTF_RenderUTF8_Blended(face, line.c_str(), sc)) {
-          blend(outline, lx - stroke, ly - stroke);
-          SDL_FreeSurface(outline);
-        }
-        TTF_SetFontOutline(face, 0);
-      }
-      SDL_Color fc{fillColor_.r, fillColor_.g, fillColor_.b, 255};
-      if (SDL_Surface* fill = TTF_RenderUTF8_Blended(face, line.c_str(), fc)) {
-        blend(fill, lx, ly);
-        SDL_FreeSurface(fill);
-      }
+      if (stroke > 0) blend(face->render(line, stroke), strokeColor_, lx - stroke, ly - stroke);
+      blend(face->render(line, 0), fillColor_, lx, ly);
     }
   }
   Size size = getContentSize();

@@ -1,8 +1,5 @@
 #include "engine/2d/RenderTexture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -10,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Renderer.h"
+#include "engine/textures/ImageCodec.h"
 
 namespace engine {
 
@@ -94,21 +92,18 @@ bool RenderTexture::saveToFile(const std::string& fileName, ImageFormat format) 
 }
 
 bool RenderTexture::saveToPath(const std::string& fullPath, ImageFormat format) {
-  const int w = texture_->getPixelsWide(), h = texture_->getPixelsHigh();
-  std::vector<uint8_t> pixels = texture_->getPixels();
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) {
-    engine::log("RenderTexture: cannot wrap the picture: %s", SDL_GetError());
-    return false;
-  }
+  ImageCodec::Image image{texture_->getPixelsWide(), texture_->getPixelsHigh(), texture_->getPixels()};
   // Written beside the target and renamed, so a reader never sees half a file.
   std::string temporary = fullPath + ".part";
-  int rc = format == ImageFormat::PNG ? IMG_SavePNG(surface, temporary.c_str())
-                                      : IMG_SaveJPG(surface, temporary.c_str(), 90);
-  SDL_FreeSurface(surface);
-  if (rc != 0 || std::rename(temporary.c_str(), fullPath.c_str()) != 0) {
-    engine::log("RenderTexture: cannot write \"%s\": %s", fullPath.c_str(), IMG_GetError());
+  std::string error;
+  bool written = format == ImageFormat::PNG ? ImageCodec::writePng(temporary, image, error)
+                                            : ImageCodec::writeJpeg(temporary, image, 90, error);
+  if (written && std::rename(temporary.c_str(), fullPath.c_str()) != 0) {
+    written = false;
+    error = "cannot move it into place";
+  }
+  if (!written) {
+    engine::log("RenderTexture: cannot write \"%s\": %s", fullPath.c_str(), error.c_str());
     std::remove(temporary.c_str());
     return false;
   }

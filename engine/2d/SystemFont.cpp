@@ -1,7 +1,5 @@
 #include "engine/2d/SystemFont.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -52,18 +50,6 @@ SystemFont* SystemFont::getInstance() {
   return Singleton<SystemFont>::get([] { return new SystemFont(); });
 }
 
-SystemFont::SystemFont() {
-  // TTF_Init counts its callers, so a drawing backend can use the library too.
-  ready_ = TTF_Init() == 0;
-  if (!ready_) engine::log("SystemFont: the TrueType library did not start: %s", TTF_GetError());
-}
-
-SystemFont::~SystemFont() {
-  for (auto& entry : faces_)
-    if (entry.second) TTF_CloseFont(entry.second);
-  if (ready_) TTF_Quit();
-}
-
 std::string SystemFont::fontFileFor(const std::string& name) const {
   if (endsWith(lowercase(name), ".ttf")) {
     std::string packaged = FileUtils::getInstance()->fullPathForFilename(name);
@@ -86,28 +72,27 @@ std::string SystemFont::fontFileFor(const std::string& name) const {
   return std::string(kDejaVu) + (it == faces.end() ? "DejaVuSans.ttf" : it->second);
 }
 
-TTF_Font* SystemFont::font(const std::string& name, int size) {
-  if (!ready_) return nullptr;
+const FontFace* SystemFont::font(const std::string& name, int size) {
   size = std::max(1, size);
   std::string file = fontFileFor(name);
   auto key = std::make_pair(file, size);
   auto it = faces_.find(key);
-  if (it != faces_.end()) return it->second;
-  TTF_Font* face = TTF_OpenFont(file.c_str(), size);
+  if (it != faces_.end()) return it->second.get();
+  std::string error;
+  std::unique_ptr<FontFace> face = FontFace::open(file, size, error);
   if (!face) {
-    engine::log("SystemFont: cannot open \"%s\" for \"%s\": %s", file.c_str(), name.c_str(), TTF_GetError());
+    engine::log("SystemFont: cannot open \"%s\" for \"%s\": %s", file.c_str(), name.c_str(), error.c_str());
     std::string fallback = std::string(kDejaVu) + "DejaVuSans.ttf";
-    if (file != fallback) face = TTF_OpenFont(fallback.c_str(), size);
+    if (file != fallback) face = FontFace::open(fallback, size, error);
   }
-  faces_[key] = face;  // a failure is remembered too: logged once
-  return face;
+  const FontFace* opened = face.get();
+  faces_[key] = std::move(face);  // a failure is remembered too: logged once
+  return opened;
 }
 
-float SystemFont::measure(TTF_Font* face, const std::string& text) const {
+float SystemFont::measure(const FontFace* face, const std::string& text) {
   if (!face || text.empty()) return 0;
-  int w = 0, h = 0;
-  if (TTF_SizeUTF8(face, text.c_str(), &w, &h) != 0) return 0;
-  return static_cast<float>(w);
+  return static_cast<float>(face->measure(text));
 }
 
 float SystemFont::lineWidth(const std::string& line, const std::string& name, int size) {
@@ -117,8 +102,8 @@ float SystemFont::lineWidth(const std::string& line, const std::string& name, in
 SystemFont::Layout SystemFont::layout(const std::string& text, const std::string& name, int size,
                                       float maxWidth) {
   Layout result;
-  TTF_Font* face = font(name, size);
-  result.lineHeight = face ? static_cast<float>(TTF_FontLineSkip(face)) : static_cast<float>(size);
+  const FontFace* face = font(name, size);
+  result.lineHeight = face ? static_cast<float>(face->lineSkip()) : static_cast<float>(size);
 
   auto pushLine = [&](std::string line) {
     while (!line.empty() && line.back() == ' ') line.pop_back();

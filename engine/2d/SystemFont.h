@@ -6,13 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/2d/FontFace.h"
 #include "engine/base/Types.h"
-
-struct _TTF_Font;
 
 namespace engine {
 
-// System fonts by name at a pixel size, measured with the TrueType library
+// System fonts by name at a pixel size, measured with FreeType and HarfBuzz
 // (no display needed). The names the game asks for map to DejaVu faces; a
 // ".ttf" name found in the package is used as it is.
 class SystemFont {
@@ -29,21 +28,18 @@ class SystemFont {
   // Full path of the face used for `name` (the default face for unknown names).
   std::string fontFileFor(const std::string& name) const;
   // Open face at `size` pixels, shared; none when even the default is unusable.
-  _TTF_Font* font(const std::string& name, int size);
+  const FontFace* font(const std::string& name, int size);
 
   // Breaks `text` at '\n' and, with maxWidth > 0, wherever a line would grow
   // wider (after spaces, between CJK characters, inside over-long words).
   Layout layout(const std::string& text, const std::string& name, int size, float maxWidth);
   float lineWidth(const std::string& line, const std::string& name, int size);
 
-  ~SystemFont();
-
  private:
-  SystemFont();
-  float measure(_TTF_Font* face, const std::string& text) const;
+  SystemFont() = default;
+  static float measure(const FontFace* face, const std::string& text);
 
-  bool ready_ = false;
-  std::map<std::pair<std::string, int>, _TTF_Font*> faces_;
+  std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> faces_;
 };
 
 }  // namespace engine

@@ -87,14 +87,17 @@ void Director::mainLoop(float dt) {
   }
   for (size_t i = 0; i < postUpdateHooks_.size(); ++i) postUpdateHooks_[i].second();
   if (nextScene_) setNextScene();
-  if (renderer_) {
-    renderer_->beginFrame(designSize_, clearColor_);
-    if (runningScene_) runningScene_->visit(renderer_.get(), AffineTransform());
-    renderer_->endFrame();
-  }
+  if (drawsEveryFrame_) drawScene();
   ++totalFrames_;
   AutoreleasePool::current().drain();
   if (purgePending_) purge();
+}
+
+void Director::drawScene() {
+  if (!renderer_) return;
+  renderer_->beginFrame(designSize_, clearColor_);
+  if (runningScene_) runningScene_->visit(renderer_.get(), AffineTransform());
+  renderer_->endFrame();
 }
 
 void Director::runWithScene(Scene* scene) {

@@ -55,8 +55,14 @@ class Director {
   bool isDisplayStats() const { return displayStats_; }
 
   // One frame: actions, scheduled callbacks, network answers, scene switch,
-  // drawing, autorelease pool. Does nothing while the animation is stopped.
+  // drawing (unless switched off), autorelease pool. Does nothing while the
+  // animation is stopped.
   void mainLoop(float dt);
+  // Off-screen hosts draw only the frames they save: the frame loop then
+  // skips drawing, and drawScene() draws the running scene as it stands.
+  void setDrawsEveryFrame(bool on) { drawsEveryFrame_ = on; }
+  bool drawsEveryFrame() const { return drawsEveryFrame_; }
+  void drawScene();
   void mainLoop() { mainLoop(static_cast<float>(animationInterval_)); }
   unsigned long getTotalFrames() const { return totalFrames_; }
 
@@ -117,6 +123,7 @@ class Director {
   bool animating_ = true;
   bool paused_ = false;
   bool displayStats_ = false;
+  bool drawsEveryFrame_ = true;
   bool purgePending_ = false;
   bool ended_ = false;
   unsigned long totalFrames_ = 0;

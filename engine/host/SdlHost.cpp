@@ -82,6 +82,9 @@ std::unique_ptr<SdlHost> SdlHost::openOffscreen() {
     return nullptr;
   }
   if (!host->install(SDL_CreateSoftwareRenderer(host->surface_))) return nullptr;
+  // Nobody sees the frames in between: drawing them in software would cost far
+  // more than the game itself.
+  Director::getInstance()->setDrawsEveryFrame(false);
   return host;
 }
 
@@ -101,6 +104,7 @@ SdlHost::~SdlHost() {
   if (window_) ui::TextEntryBox::setKeyboardHandler(nullptr);
   // The director's renderer holds SDL textures of ours: it goes first.
   if (renderer()) Director::getInstance()->setRenderer(nullptr);
+  if (surface_) Director::getInstance()->setDrawsEveryFrame(true);
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -173,6 +177,12 @@ void SdlHost::run(const std::function<bool(unsigned long)>& afterFrame) {
 
 bool SdlHost::saveFrame(const std::string& path) {
   SdlRenderer* r = renderer();
+  if (r && !window_) {
+    // Drawn twice: some screens (the inbox's rows) only look right from their
+    // second drawing on, as they always do in a window.
+    Director::getInstance()->drawScene();
+    Director::getInstance()->drawScene();
+  }
   int w = 0, h = 0;
   std::vector<uint8_t> rgba;
   if (!r || !r->readPixels(w, h, rgba)) {

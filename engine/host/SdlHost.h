@@ -21,7 +21,8 @@ class SdlHost {
   // A window of width × height (window coordinates), or none (logged) when no
   // display is available.
   static std::unique_ptr<SdlHost> openWindow(const std::string& title, int width, int height);
-  // Draws into memory only; frames are only seen through saveFrame.
+  // Draws into memory only, and only the frames saved: saveFrame draws the
+  // running scene as it stands, the frame loop draws nothing meanwhile.
   static std::unique_ptr<SdlHost> openOffscreen();
   // True when SDL can show windows here (a display, and not a dummy driver).
   static bool displayAvailable();
@@ -46,7 +47,8 @@ class SdlHost {
   // A modal error box over the window, waiting for the user; nothing off-screen.
   void showError(const std::string& title, const std::string& text);
 
-  // The last drawn frame as a PNG file; false (logged) when there is none.
+  // The last drawn frame (off-screen: the scene as it stands now) as a PNG
+  // file; false (logged) when there is none.
   bool saveFrame(const std::string& path);
 
   SdlEventRouter& getEventRouter() { return events_; }

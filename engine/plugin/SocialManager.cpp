@@ -1,13 +1,13 @@
 #include "engine/plugin/SocialManager.h"
 
 #include "engine/base/Director.h"
+#include "engine/base/Singleton.h"
 #include "engine/plugin/SimulatedSocial.h"
 
 namespace engine {
 
 SocialManager* SocialManager::getInstance() {
-  static SocialManager instance;
-  return &instance;
+  return Singleton<SocialManager>::get([] { return new SocialManager(); });
 }
 
 ProtocolSocial* SocialManager::getService() {

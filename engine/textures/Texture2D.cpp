@@ -1,11 +1,10 @@
 #include "engine/textures/Texture2D.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "engine/base/Log.h"
+#include "engine/textures/ImageCodec.h"
 
 namespace engine {
 
@@ -18,29 +17,16 @@ Texture2D* Texture2D::createWithPixels(int width, int height, std::vector<uint8_
 }
 
 bool Texture2D::init(const std::string& fullPath) {
-  SDL_Surface* loaded = IMG_Load(fullPath.c_str());
-  if (!loaded) {
-    engine::log("Texture2D: cannot decode \"%s\": %s", fullPath.c_str(), IMG_GetError());
+  std::ifstream in(fullPath, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ImageCodec::Image image;
+  std::string error = in ? "" : "cannot read the file";
+  if (!error.empty() || !ImageCodec::decode(bytes, image, error)) {
+    engine::log("Texture2D: cannot decode \"%s\": %s", fullPath.c_str(), error.c_str());
     return false;
   }
-  // ABGR8888 is R, G, B, A in memory order on little- and big-endian alike.
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    engine::log("Texture2D: cannot convert \"%s\": %s", fullPath.c_str(), SDL_GetError());
-    return false;
-  }
-  std::vector<uint8_t> pixels(static_cast<size_t>(rgba->w) * rgba->h * 4);
-  SDL_LockSurface(rgba);
-  const auto* src = static_cast<const uint8_t*>(rgba->pixels);
-  for (int row = 0; row < rgba->h; ++row)
-    std::memcpy(&pixels[static_cast<size_t>(row) * rgba->w * 4], src + static_cast<size_t>(row) * rgba->pitch,
-                static_cast<size_t>(rgba->w) * 4);
-  SDL_UnlockSurface(rgba);
-  int w = rgba->w, h = rgba->h;
-  SDL_FreeSurface(rgba);
   path_ = fullPath;
-  return init(w, h, std::move(pixels));
+  return init(image.width, image.height, std::move(image.rgba));
 }
 
 bool Texture2D::init(int width, int height, std::vector<uint8_t> rgba) {

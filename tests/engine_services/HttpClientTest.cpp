@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <iostream>
 #include <mutex>
 #include <thread>
 
@@ -410,30 +409,21 @@ TEST_F(HttpClientTest, ARequestWithoutURLFailsWithoutTheNetwork) {
   EXPECT_EQ(answers_[0].tag, "nowhere");
 }
 
-TEST_F(HttpClientTest, SequentialRequestsDoNotWaitForDelayedAcknowledgements) {
-  // Keep-alive and TCP_NODELAY: on loopback a round trip takes well under a
-  // millisecond, while one stalled by Nagle's algorithm against a delayed ACK
-  // takes about 40 ms. Large bodies go out in several writes, which is where
-  // that stall shows.
+TEST_F(HttpClientTest, SequentialRequestsOfAnySizeShareOneKeptAliveConnection) {
+  // Small and large bodies (a large one goes out in several writes) over one
+  // connection; how long a round trip takes is measured by bench_http_client.
   const std::string small(300, 's'), large(100000, 'L');
-  std::chrono::microseconds slowest{0};
   for (int i = 0; i < 50; ++i) {
     const std::string& body = i % 2 ? large : small;
     HttpRequest* r = request("/sink", HttpRequest::Type::POST, std::to_string(i));
     r->setHeaders({"Content-Type: application/octet-stream"});
     r->setRequestData(body.data(), body.size());
-    auto start = Clock::now();
     HttpClient::getInstance()->send(r);
     ASSERT_TRUE(waitForAnswers(i + 1));
-    auto took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
-    EXPECT_LT(took.count(), 40000) << "request " << i << " (" << body.size() << " bytes) took "
-                                   << took.count() << " us";
     ASSERT_TRUE(answers_.back().succeed) << answers_.back().error;
     EXPECT_EQ(answers_.back().body, std::to_string(body.size()));
-    slowest = std::max(slowest, took);
     AutoreleasePool::current().drain();
   }
-  std::cout << "slowest of 50 round trips: " << slowest.count() << " us\n";
   std::vector<Seen> got = seen();
   ASSERT_EQ(got.size(), 50u);
   for (const Seen& s : got) EXPECT_EQ(s.clientPort, got[0].clientPort) << "one kept-alive connection";

@@ -59,6 +59,8 @@ TEST_F(BitmapLabelTest, BrokenOrMissingFontIsLoggedWithTheFileName) {
 
 namespace {
 Size measureWith(const char* file, int size, const char* text) {
+  static const bool ready = TTF_Init() == 0;  // the reference renderer
+  if (!ready) return Size();
   TTF_Font* f = TTF_OpenFont(file, size);
   int w = 0, h = 0;
   TTF_SizeUTF8(f, text, &w, &h);

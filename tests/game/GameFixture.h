@@ -8,6 +8,7 @@
 #include "account/UserData.h"
 #include "app/AudioPlayer.h"
 #include "app/LocalSettings.h"
+#include "app/TutorialStage.h"
 #include "board/BlockController.h"
 #include "board/BlockPan.h"
 #include "engine/audio/NullSoundEngine.h"
@@ -17,10 +18,13 @@
 #include "game/GameData.h"
 #include "game/GameScene.h"
 #include "game/ProgressBar.h"
+#include "game/SpecialItemDialogLayer.h"
 #include "game/UserGameItem.h"
-#include "tests/support/ScratchFolder.h"
+#include "menu/DialogController.h"
+#include "menu/MenuScene.h"
 #include "tests/support/ColourFrames.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ScratchFolder.h"
 
 // A whole game scene started as the menu starts it, on empty stored settings
 // of a player past the lessons, silent sound, a fixed seed, and colour frames
@@ -44,22 +48,38 @@ class GameTest : public testing_support::EngineTest {
     savedWeekScore = UserData::shareUserData()->WeekScore;
     UserData::shareUserData()->WeekScore = 0;
     controller = BlockController::shareData();
+    MenuScene::purge();
   }
 
   void TearDown() override {
+    held.reset();
     EngineTest::TearDown();
+    MenuScene::purge();
     UserData::shareUserData()->WeekScore = savedWeekScore;
     engine::SoundEngine::setInstance(nullptr);
     scratch.reset();
     engine::UserDefault::destroyInstance();
   }
 
-  // The menu's start: a new game scene replaces the running one.
-  void startGame(bool special = false, long seed = kSeed) {
+  // The menu's start: a new game scene replaces the running one. Unless
+  // `keepOffer`, the start offer is answered as soon as it opens, and the
+  // draws start again from `seed`, so the board is the seed's own.
+  void startGame(bool special = false, long seed = kSeed, bool keepOffer = false) {
     srand48(seed);
     engine::Director::getInstance()->replaceScene(GameScene::scene(special));
     host.step();
     game = GameScene::shareGameScene();
+    // Held for the test: a failed result leaves for the menu and lets the scene go.
+    held = game;
+    if (keepOffer || special || !TutorialStage::isDone()) return;
+    DialogController* dialogs = DialogController::shareData();
+    ASSERT_GT(
+        stepUntil([dialogs] { return dynamic_cast<SpecialItemDialogLayer*>(dialogs->getCurrentDialog()); },
+                  30),
+        0);
+    dialogs->removeDialog();
+    srand48(seed);
+    game->onOKResponseFromSpecialItem(nullptr);
   }
 
   // Steps until `done` holds; the frames it took, or -1 after `limit`.
@@ -103,6 +123,7 @@ class GameTest : public testing_support::EngineTest {
   std::unique_ptr<ScratchFolder> scratch;
   engine::NullSoundEngine* sound = nullptr;
   GameScene* game = nullptr;
+  engine::RefPtr<GameScene> held;
   int savedWeekScore = 0;
   BlockController* controller = nullptr;
 };

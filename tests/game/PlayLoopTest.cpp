@@ -27,11 +27,8 @@ void drawColumnThree(engine::HeadlessHost& host, const std::function<engine::Vec
 }  // namespace
 
 TEST_F(GameTest, StartShowDealsTheBoardThenStartsTheCountdown) {
-  startGame();
+  startGame();  // the start offer, a tenth of a second in, is answered at once
   const int gameTime = static_cast<int>(GameParam::shareGameParam()->game_time);
-  // The start offer's turn comes first, a tenth of a second in.
-  EXPECT_EQ(game->getTimeBar(), nullptr);
-  host.advance(0.1f);
   ASSERT_NE(game->getTimeBar(), nullptr);
   EXPECT_EQ(game->getGameTime(), gameTime);
   EXPECT_EQ(game->getTimeLabel()->getString(), std::to_string(gameTime));

@@ -5,6 +5,7 @@
 #include "menu/EnergyBarLayer.h"
 #include "menu/HeartShopDialog.h"
 #include "menu/TopBarLayer.h"
+#include "shop/GoldShopLayer.h"
 
 namespace {
 
@@ -225,6 +226,30 @@ TEST_F(HeartsTest, TheTopBarCountsToTheAccountAndItsButtonsOpenTheShopTabs) {
   host.advance(0.7f);
   tapWidget(top, "TopAddCrystalBtn");
   EXPECT_EQ(shopTabs, (std::vector<int>{0, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeartsTest, AScreenOverTheHomeKeepsItsHeartBarFromTakingPresses) {
+  engine::ui::Widget* add = widget(bar, "ui_heart_add_btn");
+  ASSERT_NE(add, nullptr);
+  const engine::Vec2 where = centreOf(add);
+  // The currency shop lets touches through where it has no widget.
+  MenuController::shareData()->push(GoldShopLayer::create(0));
+  host.advance(0.7f);
+  host.tap(where);
+  host.advance(0.7f);
+  EXPECT_FALSE(bar->isHeartShopOpen());
+  EXPECT_EQ(DialogController::shareData()->getDialogCount(), 0u);
+
+  // Back on the home, the bar answers again.
+  MenuController::shareData()->pop();
+  host.advance(0.7f);
+  host.tap(centreOf(widget(bar, "ui_heart_add_btn")));
+  host.advance(0.7f);
+  EXPECT_TRUE(bar->isHeartShopOpen());
 }
 
 }  // namespace

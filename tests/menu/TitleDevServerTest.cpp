@@ -32,7 +32,12 @@ class TitleOnDevServerTest : public TitleScreenTest {
     if (!dev) dev = std::make_unique<DevServer>();
   }
   void stopServer() override {
-    if (!keepServer) dev.reset();
+    if (keepServer) return;
+    dev.reset();
+    // Also after a test that pointed the game elsewhere itself.
+    DeploySettings::shareDeploySettings()->reload();
+    CIdea::getInstance()->reloadDefaultKey();
+    CIdea::getInstance()->setDefaultKey();
   }
 
   // The menu entered: the home ranking shows and nothing is in flight any more.
@@ -114,6 +119,23 @@ class TitleOnDevServerTest : public TitleScreenTest {
       host.advance(0.6f);
       if (dialog<BaseDialogLayer>() == shown) break;
     }
+  }
+
+  // The server started afresh knowing of a release newer than the game's own.
+  static constexpr const char* kDownload = "https://example.invalid/hex-1.1.0.apk";
+  static constexpr const char* kNotice = "Version 1.1.0 is out: faster boards and new pets.";
+  void publishRelease(bool forced) {
+    dev.reset();
+    dev = std::make_unique<DevServer>([forced](ServerConfig& config) {
+      config.newestClient = {"1.1.0", kDownload, kNotice, forced};
+    });
+    ASSERT_TRUE(dev->running());
+  }
+  ConfirmDialog* waitForNotice() {
+    stepUntil([this] { return dialog<ConfirmDialog>() && dialog<ConfirmDialog>()->getMessage() == kNotice; });
+    host.advance(0.5f);
+    auto* notice = dialog<ConfirmDialog>();
+    return notice && notice->getMessage() == kNotice ? notice : nullptr;
   }
 
   std::unique_ptr<DevServer> dev;
@@ -297,6 +319,66 @@ TEST_F(TitleOnDevServerTest, AServerThatCannotBeReachedGivesTheConnectionText) {
   EXPECT_TRUE(title()->getStartMenu()->isVisible());
 }
 
+// ---- new versions ----
+
+TEST_F(TitleOnDevServerTest, AForcedNewVersionLeavesThePlayerOnTheTitleWithTheNoticeAndNothingApplied) {
+  publishRelease(/*forced=*/true);
+  const int offlineGold = UserData::shareUserData()->Gold;
+  showTitle();
+  chooseGuest();
+  ConfirmDialog* notice = waitForNotice();
+  ASSERT_NE(notice, nullptr);
+  // The guest's login never happened, here or there: no account, no
+  // session, no identity handed over, the offline account kept.
+  EXPECT_EQ(accounts(), 0);
+  EXPECT_EQ(dev->value("SELECT COUNT(*) FROM sessions"), 0);
+  const std::string storedId = LocalSettings::getPlatformId();
+  EXPECT_TRUE(storedId.empty() || storedId == "visit") << storedId;
+  ASSERT_NE(GameRules::kStartGold, offlineGold);
+  EXPECT_EQ(UserData::shareUserData()->Gold, offlineGold);
+  EXPECT_EQ(UserData::shareUserData()->userId, 0);
+
+  tapWidget(notice, "close_btn");
+  settle();
+  EXPECT_FALSE(menuIsRunning());
+  EXPECT_FALSE(waiting());
+  EXPECT_EQ(dialog<BaseDialogLayer>(), nullptr);
+  EXPECT_EQ(NetData::shareNetData()->rankLoaded, 0);
+  ASSERT_TRUE(title()->getStartMenu()->isVisible());
+  EXPECT_TRUE(opened.empty());
+
+  // Trying again meets the same notice; its OK fetches the new version.
+  tapStart();
+  notice = waitForNotice();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(accounts(), 0);
+  tapWidget(notice, "ok_btn");
+  EXPECT_EQ(opened, std::vector<std::string>{kDownload});
+  host.step();
+  EXPECT_TRUE(engine::Director::getInstance()->isEnded());
+}
+
+TEST_F(TitleOnDevServerTest, AnOptionalNewVersionClosedGoesOnWithTheChainIntoTheMenu) {
+  publishRelease(/*forced=*/false);
+  showTitle();
+  chooseGuest();
+  ConfirmDialog* notice = waitForNotice();
+  ASSERT_NE(notice, nullptr);
+  // This version may go on: the login counted and its account is in.
+  const int64_t userId = accountFor("visit", LocalSettings::getPlatformId());
+  ASSERT_NE(userId, 0);
+  EXPECT_EQ(dev->value("SELECT COUNT(*) FROM sessions WHERE user_id = ?", {userId}), 1);
+  EXPECT_EQ(UserData::shareUserData()->Gold, column("gold", userId));
+  EXPECT_FALSE(menuIsRunning());
+
+  tapWidget(notice, "close_btn");
+  ASSERT_TRUE(reachHome());
+  EXPECT_EQ(UserData::shareUserData()->getUserId32(), userId);
+  EXPECT_EQ(NetData::shareNetData()->rankLoaded, 1);
+  EXPECT_TRUE(opened.empty());
+  expectBarsShowTheServersAccount(userId);
+}
+
 // ---- hearts ----
 
 TEST_F(TitleOnDevServerTest, TheHeartCountdownReachesANewHeartOnTheServersClock) {
@@ -428,6 +510,11 @@ TEST_F(TitlePicturesTest, TheTitleTheLoginChoiceTheNicknameTheMenuWithBothBarsAn
   auto* shop = waitForDialog<HeartShopDialog>();
   ASSERT_NE(shop, nullptr);
   picture("heart_shop", shop);
+  UserData::shareUserData()->Diamond = 0;
+  tapWidget(shop, "buy_heart_btn");
+  auto* question = waitForDialog<ConfirmDialog>();
+  ASSERT_NE(question, nullptr);
+  picture("heart_shop_more_diamonds", question);
 }
 
 }  // namespace

@@ -128,6 +128,9 @@ TEST_F(GuestLoginTest, ClosingTheNicknameDialogKeepsTheProposedName) {
   ASSERT_NE(nick, nullptr);
   tapWidget(nick, "btn_close");
   ASSERT_TRUE(reachHome());
+  // Nothing of the dialogs waits on the title while the menu runs.
+  for (engine::Node* child : title()->getOwnerScene()->getChildren())
+    EXPECT_EQ(dynamic_cast<BaseDialogLayer*>(child), nullptr);
   EXPECT_EQ(server->count("modifyNickname"), 0u);
   EXPECT_EQ(server->last<LoginRequest>("login").platformid(), ScriptedGameServer::kGuestId);
 }

@@ -67,6 +67,27 @@ TEST_F(SdlHostTest, OffscreenRunWritesTheLastFrameAsPng) {
   EXPECT_FALSE(std::filesystem::exists(path + ".part"));
 }
 
+// Off-screen nobody sees a frame that is not saved: none is drawn in software.
+TEST_F(SdlHostTest, OffscreenDrawsOnlyTheFramesItSaves) {
+  auto host = engine::SdlHost::openOffscreen();
+  ASSERT_NE(host, nullptr);
+  scene()->addChild(engine::LayerColor::create(engine::Color4B(0, 255, 0, 255), 720, 1280));
+  engine::Renderer* renderer = engine::Director::getInstance()->getRenderer();
+  for (int i = 0; i < 30; ++i) host->runFrame(1.0f / 60);
+  EXPECT_EQ(renderer->getDrawCount(), 0u);
+  int w = 0, h = 0;
+  std::vector<uint8_t> pixels;
+  EXPECT_FALSE(renderer->readPixels(w, h, pixels));  // nothing drawn yet
+
+  ASSERT_TRUE(host->saveFrame((dir_ / "now.png").string()));
+  EXPECT_GT(renderer->getDrawCount(), 0u);
+  ASSERT_TRUE(renderer->readPixels(w, h, pixels));
+  EXPECT_EQ(pixels[(640 * 720 + 360) * 4 + 1], 255);  // the layer as it stands
+  host.reset();
+  // Without the host every frame is drawn again (by whatever renderer comes next).
+  EXPECT_TRUE(engine::Director::getInstance()->drawsEveryFrame());
+}
+
 TEST_F(SdlHostTest, HostTakesItsRendererBackOutOfTheDirector) {
   {
     auto host = engine::SdlHost::openOffscreen();

@@ -118,9 +118,11 @@ TEST_F(GameRoadTest, PlayAgainLeadsFromTheResultsStraightBackToTheShop) {
   ASSERT_TRUE(waitForAnswer());
   ASSERT_TRUE(playGame());
   ASSERT_TRUE(waitForResultAnswer());
-  // The first score of the week is a new best; no level-up this time.
+  // The first score of the week is a new best; a level-up may follow.
   ASSERT_NE(dynamic_cast<NewScoreDialogLayer*>(DialogController::shareData()->getCurrentDialog()), nullptr);
   pressInDialog("ui_ok_btn");
+  if (dynamic_cast<LevelUpDialogLayer*>(DialogController::shareData()->getCurrentDialog()))
+    pressInDialog("ui_ok_btn");
   ASSERT_TRUE(stepUntil([] {
     return dynamic_cast<GameResultLayer*>(MenuController::shareData()->getCurrentLayer()) != nullptr;
   }));

@@ -16,6 +16,7 @@
 #include "config/TextLoader.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Director.h"
+#include "engine/network/HttpClient.h"
 #include "engine/ui/TouchGroup.h"
 #include "game/DemoBot.h"
 #include "game/GameData.h"
@@ -91,15 +92,23 @@ class RoadTest : public MenuTest {
     return stepUntil([] { return !MenuScene::shareGameScene()->isWaitNetLayer(); });
   }
 
+  // Until every request sent so far was answered (the home layer and the
+  // heart bar refresh the account as they show, which would replace values
+  // a test sets afterwards).
+  bool settle() {
+    return stepUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; });
+  }
   GameRankLayer* enterHome() {
     MenuController::shareData()->BackToRankLayer();
     host.advance(0.7f);
+    settle();
     return dynamic_cast<GameRankLayer*>(MenuController::shareData()->getCurrentLayer());
   }
   // From the ranking's play button into the item shop, fully slid in.
   MenuShopLayer* openShop(GameRankLayer* home) {
     press(home->getWidgets()->getWidgetByName("ui_button_next"));
     host.advance(0.7f);
+    settle();
     return dynamic_cast<MenuShopLayer*>(MenuController::shareData()->getCurrentLayer());
   }
 
@@ -155,9 +164,22 @@ class RoadTest : public MenuTest {
     if (!stepUntil([this] { return inGame(); })) return false;
     DemoBot bot(host, 1.0f);
     const long limit = 60 * 240;
-    while (bot.getFrames() < limit && !GameScene::shareGameScene()->isResultRequested()) bot.tick();
+    while (bot.getFrames() < limit && !GameScene::shareGameScene()->isResultRequested()) {
+      declineOffer();
+      bot.tick();
+    }
     server->clock().advanceSeconds(GameScene::shareGameScene()->getGameTime() + 20);
     return GameScene::shareGameScene()->isResultRequested();
+  }
+  // The game's item offers (at the start, and the continue at the end) are
+  // declined once shown: the game goes on either way.
+  void declineOffer() {
+    BaseDialogLayer* dialog = DialogController::shareData()->getCurrentDialog();
+    if (!dialog || dialog->getParent() != GameScene::shareGameScene()->getOwnerScene()) return;
+    engine::ui::TouchGroup* widgets = dialogWidgets(dialog);
+    engine::ui::Widget* close = widgets ? widgets->getWidgetByName("close_btn") : nullptr;
+    if (!close || !close->isVisible()) return;
+    pressInDialog("close_btn");
   }
   bool waitForResultAnswer() {
     return stepUntil([] { return GameScene::shareGameScene()->isResultAnswered(); }) && waitForAnswer();

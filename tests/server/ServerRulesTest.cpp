@@ -25,6 +25,8 @@
 #include "net/HttpBulletUpdateRequest.h"
 #include "net/HttpBuyDiamondRequest.h"
 #include "net/HttpBuyGoldRequest.h"
+#include "net/HttpDiamondLotteryRequest.h"
+#include "net/HttpLotteryPetRequset.h"
 #include "net/HttpNewGameRequest.h"
 #include "net/HttpRankLastWeekRequest.h"
 #include "net/HttpRankRequest.h"
@@ -254,6 +256,23 @@ TEST_F(ServerRulesTest, SpendingMoreThanTheBalanceChangesNothing) {
   EXPECT_EQ(user()->BulletLevel, 4);  // told in the refused answer as well
 }
 
+TEST_F(ServerRulesTest, PetDrawsFollowTheWeightsOfThePetTable) {
+  server.execute("UPDATE pets SET weight = CASE WHEN id = 3 THEN 1 ELSE 0 END");
+  server.execute("UPDATE accounts SET diamond = 30 WHERE id = ?", {server.userId()});
+  auto ten = server.roundTrip(HttpDiamondLotteryRequest::create());
+  ASSERT_EQ(ten->getErrorText(), "");
+  EXPECT_EQ(ten->petIds, std::vector<int>(10, 3));
+  server.execute("UPDATE pets SET weight = CASE WHEN id = 9 THEN 5 ELSE 0 END");
+  auto once = server.roundTrip(HttpLotteryPetRequset::create());
+  ASSERT_EQ(once->getErrorText(), "");
+  EXPECT_EQ(once->petId, 9);
+  // With nothing left to draw, nothing is paid.
+  server.execute("UPDATE pets SET weight = 0");
+  EXPECT_NE(server.roundTrip(HttpLotteryPetRequset::create())->getErrorText(), "");
+  EXPECT_EQ(column("gold"), 2000 - 1000);
+  EXPECT_EQ(server.value("SELECT SUM(count) FROM account_pets WHERE user_id = ?", {server.userId()}), 11);
+}
+
 TEST_F(ServerRulesTest, RequestsUnderAWrongKeyOrForAnotherAccountAreRefused) {
   ServerLog::setQuiet(true);
   const int64_t me = server.userId();
@@ -285,6 +304,19 @@ TEST_F(ServerRulesTest, RequestsUnderAWrongKeyOrForAnotherAccountAreRefused) {
   EXPECT_EQ(column("gold"), gold + 1000);
   EXPECT_EQ(column("diamond"), 10);
   ServerLog::setQuiet(false);
+}
+
+TEST_F(ServerRulesTest, UnknownActionsAndOversizedBodiesAreRefusedAtTheDoor) {
+  httplib::Client client("127.0.0.1", server.port());
+  auto unknown = client.Post("/VorraServer/dropTables.action", "x", "application/octet-stream");
+  ASSERT_TRUE(unknown);
+  EXPECT_EQ(unknown->status, 404);
+  const std::string huge(GameServer::kMaxBodyBytes + 1, 'x');
+  auto oversized = client.Post("/VorraServer/refresh.action", huge, "application/octet-stream");
+  ASSERT_TRUE(oversized);
+  EXPECT_EQ(oversized->status, 413);
+  // The game goes on being served.
+  EXPECT_EQ(server.roundTrip(HttpRefreshRequest::create())->getErrorText(), "");
 }
 
 TEST_F(ServerRulesTest, ConcurrentPurchasesFromTwoServersOnOneDatabaseAddUpExactly) {

@@ -25,7 +25,9 @@ std::string shippedSettingsText() {
 
 }  // namespace
 
-DevServer::DevServer(int64_t startMs) : clock_(startMs) {
+DevServer::DevServer(int64_t startMs) : DevServer(Configure(), startMs) {}
+
+DevServer::DevServer(const Configure& configure, int64_t startMs) : clock_(startMs) {
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::path base = fs::temp_directory_path(ec);
@@ -44,6 +46,7 @@ DevServer::DevServer(int64_t startMs) : clock_(startMs) {
     return;
   }
   config.paymentSecret = "dev-server-payment-secret";
+  if (configure) configure(config);
   instance_ = ServerInstance::open(databasePath_, config, clock_, /*seedWorld=*/true, error);
   if (!instance_) {
     ADD_FAILURE() << "DevServer: " << error;

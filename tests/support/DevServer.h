@@ -18,6 +18,10 @@
 //     EXPECT_EQ(server.query("SELECT COUNT(*) FROM accounts").at(0).integer(0), 7);
 //   }
 //
+//   DevServer server([](ServerConfig& config) {  // settings of its own
+//     config.newestClient = {"2.0", "https://example.invalid/game.apk", "Version 2 is out", true};
+//   });
+//
 // For a screen that sends its own request, call pump() (or step the director
 // while calling engine::HttpClient::getInstance()->dispatchResponses()) until
 // its handler ran. Destroying the server stops it, restores the shipped
@@ -29,6 +33,7 @@
 #include <string>
 
 #include "ServerClock.h"
+#include "ServerConfig.h"
 #include "ServerInstance.h"
 #include "SqlValue.h"
 #include "engine/base/Ref.h"
@@ -41,7 +46,11 @@ class DevServer {
   // 2026-12-30 12:00 UTC, a Wednesday: mid-week, mid-day.
   static constexpr int64_t kDefaultStartMs = 1798632000000LL;
 
+  // Adjusts the server's settings before it opens (a newest client release, say).
+  using Configure = std::function<void(ServerConfig&)>;
+
   explicit DevServer(int64_t startMs = kDefaultStartMs);
+  explicit DevServer(const Configure& configure, int64_t startMs = kDefaultStartMs);
   ~DevServer();
   DevServer(const DevServer&) = delete;
   DevServer& operator=(const DevServer&) = delete;

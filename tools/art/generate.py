@@ -21,6 +21,7 @@ from artlib import atlas, bmfont, particles  # noqa: E402
 from artlib.paint import Canvas, rgba, star  # noqa: E402
 import actor_art  # noqa: E402
 import board_art  # noqa: E402
+import dialog_art  # noqa: E402
 import effect_art  # noqa: E402
 import message_art  # noqa: E402
 import rank_art  # noqa: E402
@@ -309,6 +310,7 @@ def main():
     title_art.write(out)
     message_art.write(out)
     results_art.draw(out)
+    dialog_art.draw(out)
     if not args.skip_sounds:
         sounds(out)
     missing = check(out.root)

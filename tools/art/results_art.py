@@ -107,7 +107,7 @@ def draw(out):
         "ui_power_icon.png": power_icon(),
         "ui_bullet_box.png": box(600, 190, rgba("#FFF8E6"), CREAM_EDGE),
         "ui_hero_box.png": box(600, 190, rgba("#E8F4FF"), rgba("#6A9CC9")),
-        "ui_result_box.png": box(640, 420, rgba("#FFF8E6"), CREAM_EDGE, 26),
+        "ui_result_box.png": box(600, 400, rgba("#FFF8E6"), CREAM_EDGE, 26),
         "ui_desc_box.png": box(600, 110, rgba("#FFFDF6"), rgba("#D9B98A")),
         "ui_btn_start.png": rank_art.text_button(300, 110, "START", GREEN, GREEN_DARK),
         "ui_btn_upgrade.png": rank_art.text_button(200, 80, "UPGRADE", YELLOW, YELLOW_DARK),
