@@ -248,3 +248,26 @@ TEST_F(WholeTutorialTest, ANewPlayerGoesThroughEveryLessonToTheNormalMenu) {
   EXPECT_FALSE(shop->widget("mask")->isVisible());
   EXPECT_EQ(LocalSettings::getTutorialIndex(), 18);
 }
+
+TEST_F(WholeTutorialTest, APlayerWhoQuitDuringThePetLessonsIsLedThroughThemAgain) {
+  // Quit in the pet shop, before drawing: the next run's shop starts the pet lessons over.
+  ASSERT_TRUE(server->loginAsNewGuest());
+  LocalSettings::setTutorialIndex(PetShopLayer::kTutorialDrawStep);
+  GameRankLayer* home = enterHome();
+  ASSERT_NE(home, nullptr);
+  MenuShopLayer* shop = openShop(home);
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(lesson(), MenuShopLayer::kTutorialPetStep);
+  EXPECT_TRUE(shop->widget("mask")->isVisible());
+  ASSERT_TRUE(stepUntil([&] { return tells(shop->getTutorial(), "tutorial_petentry"); }));
+  press(shop->widget("ui_pet_shop_btn"));
+  ASSERT_TRUE(waitForAnswer());
+  host.advance(0.7f);
+  auto* pets = dynamic_cast<PetShopLayer*>(MenuController::shareData()->getCurrentLayer());
+  ASSERT_NE(pets, nullptr);
+  EXPECT_EQ(lesson(), PetShopLayer::kTutorialDrawStep);
+  EXPECT_TRUE(stepUntil([&] { return tells(pets->getTutorial(), "tutorial_petlottery"); }));
+  // Only the draw answers in its lesson.
+  press(pets->widget("ui_close_btn"));
+  EXPECT_EQ(MenuController::shareData()->getCurrentLayer(), pets);
+}
