@@ -7,6 +7,7 @@
 #include "AccountStore.h"
 #include "ActionTable.h"
 #include "Catalogue.h"
+#include "EnemyLineUp.h"
 #include "GameRules.h"
 #include "Protocol.pb.h"
 #include "Rankings.h"
@@ -101,6 +102,10 @@ std::string newGame(ActionContext& c, const NewGameRequest& request, NewGameResp
     if (std::optional<Catalogue::Pet> pet = catalogue.pet(slot))
       Catalogue::fillPetInfo(*pet, *answer.add_attactpets());
   }
+  // The special game fights no one: its heroes mend the board instead.
+  if (!request.isspecial())
+    for (const Catalogue::Pet& enemy : EnemyLineUp::forLevel(catalogue.pets(), account->level))
+      EnemyLineUp::fillEnemyInfo(enemy, *answer.add_defensepets());
   answer.set_bulletatk(account->bulletLevel);
   return {};
 }
@@ -115,7 +120,8 @@ std::string result(ActionContext& c, const GameResultRequest& request, GameResul
   const int64_t elapsedMs = c.now - games[0].integer(2);
   if (elapsedMs > GameRules::kMaxGameMs) return "unknown_game";
   const int64_t seconds = std::max<int64_t>(0, elapsedMs / 1000) + GameRules::kResultSlackSeconds;
-  if (request.score() < 0 || request.gold() < 0 ||
+  if (request.score() < 0 || request.gold() < 0 || request.monsterlevel() < 0 ||
+      request.monsterlevel() > EnemyLineUp::kEnemiesPerGame ||
       request.score() > seconds * GameRules::kMaxScorePerSecond ||
       request.gold() > seconds * GameRules::kMaxGoldPerSecond)
     return "result_implausible";

@@ -136,6 +136,21 @@ void Block::showFrame(const std::string& frameName) {
   setDisplayFrame(frames->getSpriteFrameByName(frameName));
 }
 
+Block* Block::replaceWithNewBlock(int type) {
+  BlockPan* pan = BoardHost::current()->getBlockPan();
+  BlockController* controller = BlockController::shareData();
+  // Once moved or swept off the board the cell is no longer this block's.
+  const bool inCell = controller->Blocks_FindBlockByTilePos(getCol(), getRow()) == this;
+  Block* fresh = pan && inCell ? pan->createNewBlock(getCol(), getRow(), type) : nullptr;
+  if (fresh) {
+    pan->getBlockLayer()->addChild(fresh);
+    if (BoardHost::current()->isTutorialActive()) fresh->createMask();
+  }
+  controller->clearMoveBlock(this);
+  removeFromParentAndCleanup(true);
+  return fresh;
+}
+
 void Block::keepCellSize() {
   BlockController* controller = BlockController::shareData();
   setContentSize(engine::Size(static_cast<float>(controller->getCellWidth()),

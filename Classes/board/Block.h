@@ -116,6 +116,11 @@ class Block : public engine::Sprite {
     block->customInit(customArgs...);
     return block;
   }
+  // A covering block giving way: a new block of `type` takes this block's
+  // cell (while the cell is still this block's) and this one leaves the
+  // board. The caller keeps this block alive across the call. Returns the new
+  // block, if any.
+  Block* replaceWithNewBlock(int type);
   // Every kind keeps its type id here during its own set-up.
   void setType(int type) { type_ = type; }
   void setSpecialFuncValue(int func) { specialFunc_ = func; }

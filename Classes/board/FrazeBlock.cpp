@@ -59,17 +59,7 @@ void FrazeBlock::becomeColour() {
   if (thawed_) return;
   thawed_ = true;
   engine::RefPtr<FrazeBlock> keep(this);
-  BlockPan* pan = BoardHost::current()->getBlockPan();
-  BlockController* controller = BlockController::shareData();
-  // Once moved or swept off the board the cell is no longer this block's.
-  const bool inCell = controller->Blocks_FindBlockByTilePos(getCol(), getRow()) == this;
-  Block* fresh = pan && inCell ? pan->createNewBlock(getCol(), getRow(), innerType_) : nullptr;
-  if (fresh) {
-    pan->getBlockLayer()->addChild(fresh);
-    if (BoardHost::current()->isTutorialActive()) fresh->createMask();
-  }
-  controller->clearMoveBlock(this);
-  removeFromParentAndCleanup(true);
+  Block* fresh = replaceWithNewBlock(innerType_);
   engine::log("###################### new Blocks Type:%d", fresh ? fresh->getType() : innerType_);
 }
 

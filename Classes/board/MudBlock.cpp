@@ -100,17 +100,7 @@ void MudBlock::becomeColour(int type) {
   if (washed_) return;
   washed_ = true;
   engine::RefPtr<MudBlock> keep(this);
-  BlockPan* pan = BoardHost::current()->getBlockPan();
-  BlockController* controller = BlockController::shareData();
-  // Once moved or swept off the board the cell is no longer this block's.
-  const bool inCell = controller->Blocks_FindBlockByTilePos(getCol(), getRow()) == this;
-  Block* fresh = pan && inCell ? pan->createNewBlock(getCol(), getRow(), type) : nullptr;
-  if (fresh) {
-    pan->getBlockLayer()->addChild(fresh);
-    if (BoardHost::current()->isTutorialActive()) fresh->createMask();
-  }
-  controller->clearMoveBlock(this);
-  removeFromParentAndCleanup(true);
+  replaceWithNewBlock(type);
 }
 
 void MudBlock::RemoveAndCreateBlock(Block* target, int order) {

@@ -32,7 +32,8 @@ bool ShopItemLayer::init(MenuShopLayer* shop) {
   widgets_ = engine::ui::LayoutLoader::loadGroup(kLayout, kTouchPriority, false);
   if (!widgets_) return false;
   addChild(widgets_);
-  if (engine::ui::Widget* tree = widgets_->getWidgetByName("ui_shop_item")) setContentSize(tree->getContentSize());
+  if (engine::ui::Widget* tree = widgets_->getWidgetByName("ui_shop_item"))
+    setContentSize(tree->getContentSize());
   LayoutTexts::fill(widgets_->getRootWidget(), {{"ui_shop_item_free", "menu_shop_item_free"}});
   return true;
 }

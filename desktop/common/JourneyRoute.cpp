@@ -49,9 +49,12 @@ std::vector<JourneyStep> journeyRoute() {
       {"item-chosen",
        then({tap("ok_btn"), pause(), remember("TopGoldNumTxt", gold), tapNth("ui_shop_item_btn", 0)}),
        changed("TopGoldNumTxt", gold)},
-      // A whole game, played with drawn chains until its end shows the new score, then the result.
-      {"game", tap("ui_shop_start_btn"), seesBoard()},
-      {"new-score", playUntil(sees("ui_new_high_score")), sees("ui_new_high_score")},
+      // A whole game: it opens with its start offer, declined; played with drawn chains until
+      // the time runs out; the continue offer declined; then the new score and the result.
+      {"start-offer", tap("ui_shop_start_btn"), seesAll({"ui_special_item", "buy_btn"})},
+      {"game", tap("close_btn"), seesBoard()},
+      {"continue-offer", playUntil(sees("molishijian_title")), sees("molishijian_title")},
+      {"new-score", tap("close_btn"), sees("ui_new_high_score")},
       {"result", tap("ui_ok_btn"), seesAll({"ui_tongji", "ui_yellow_button"})},
       // Back home: a heart fewer, the week's score on the player's row.
       // (The result's buttons wake once its count-up is skipped with a tap, or ends.)

@@ -1,133 +1,22 @@
 // The pause menu and the item offers of a game, through taps and keys.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "Protocol.pb.h"
 #include "app/AppDelegate.h"
-#include "config/GameItemLoader.h"
 #include "config/TextLoader.h"
 #include "engine/2d/LabelBMFont.h"
-#include "engine/host/SdlHost.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/TextLabel.h"
-#include "engine/ui/TouchGroup.h"
-#include "game/PauseMenuDialogLayer.h"
-#include "menu/ConfirmDialog.h"
 #include "menu/GameRankLayer.h"
 #include "menu/MenuController.h"
-#include "tests/game/GameFixture.h"
+#include "tests/game/GameDialogsFixture.h"
 
-namespace {
-
-engine::Vec2 centreOf(engine::Node* node) {
-  const engine::Size size = node->getContentSize();
-  return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-}
-
-void sell(int type, int price, int currency) {
-  Item item;
-  item.set_itemid(type);
-  item.set_itemprice(price);
-  item.set_itemtype(currency);
-  item.set_itemdesc("desc of " + std::to_string(type));
-  GameItemLoader::shareGameItemLoader()->loadGameItem(0, item);
-}
-
-engine::ui::TouchGroup* confirmWidgets(ConfirmDialog* message) {
-  for (engine::Node* child : message->getContent()->getChildren())
-    if (auto* group = dynamic_cast<engine::ui::TouchGroup*>(child)) return group;
-  return nullptr;
-}
-
-class GameDialogsTest : public GameTest {
- protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    GameItemLoader::reload();
-    UserData* account = UserData::shareUserData();
-    saved = {account->Gold, account->Diamond, account->FriendPoint};
-    // The menu scene, made by the first dialog, hooks its own bars in: it
-    // comes first, so the counters below are the ones the account calls.
-    MenuScene::shareGameScene();
-    account->setTopBarRefresher([this] { ++topBarRefreshes; });
-    account->setEnergyBarRefresher([this](bool) { ++energyBarRefreshes; });
-  }
-  void TearDown() override {
-    UserData* account = UserData::shareUserData();
-    account->Gold = saved[0];
-    account->Diamond = saved[1];
-    account->FriendPoint = saved[2];
-    account->setTopBarRefresher(nullptr);
-    account->setEnergyBarRefresher(nullptr);
-    GameItemLoader::reload();
-    GameData::shareData()->init();
-    UserGameItem::shareUserGameItem()->clearUserGameItem();
-    GameTest::TearDown();
-  }
-
-  template <class Dialog>
-  Dialog* current() const {
-    return dynamic_cast<Dialog*>(DialogController::shareData()->getCurrentDialog());
-  }
-
-  // Waits for the dialog to slide in, then presses `name` and lets its press animation end.
-  void press(BaseDialogLayer* dialog, engine::ui::TouchGroup* widgets, const std::string& name) {
-    ASSERT_GT(stepUntil([dialog] { return dialog->isKeypadEnabled(); }, 60), 0) << name;
-    // Held while pressed: the answer may take the dialog away at once.
-    engine::RefPtr<engine::ui::Widget> button(widgets->getWidgetByName(name));
-    ASSERT_TRUE(button) << name;
-    host.tap(centreOf(button.get()));
-    // The button acts once its press animation is over.
-    ASSERT_GT(stepUntil([&button] { return button->isTouchEnabled(); }, 60), 0) << name;
-  }
-
-  // A game at its start offer, a tenth of a second in.
-  void startOffer() {
-    startGame(false, kSeed, true);
-    stepUntil([this] { return current<SpecialItemDialogLayer>() != nullptr; }, 30);
-  }
-
-  engine::Vec2 pauseButton() const {
-    engine::Node* topBar = game->getTopBar();
-    const engine::Size bar = topBar->getContentSize();
-    return topBar->convertToWorldSpace(engine::Vec2(bar.width - 10 - 30, (bar.height - 10) * 0.5f));
-  }
-
-  PauseMenuDialogLayer* pauseWithTheButton() {
-    host.tap(pauseButton());
-    return current<PauseMenuDialogLayer>();
-  }
-
-  // Every named widget shown stays inside the 720 x 1280 screen.
-  static void checkInside(engine::Node* node, const std::string& where) {
-    auto* widget = dynamic_cast<engine::ui::Widget*>(node);
-    if (widget && !widget->getName().empty() && shownOnScreen(widget)) {
-      const engine::Size size = widget->getContentSize();
-      const engine::Vec2 a = widget->convertToWorldSpace(engine::Vec2(0, 0));
-      const engine::Vec2 b = widget->convertToWorldSpace(engine::Vec2(size.width, size.height));
-      EXPECT_TRUE(std::min(a.x, b.x) >= -1 && std::max(a.x, b.x) <= 721 && std::min(a.y, b.y) >= -1 &&
-                  std::max(a.y, b.y) <= 1281)
-          << where << ": " << widget->getName();
-    }
-    for (engine::Node* child : node->getChildren()) checkInside(child, where);
-  }
-  static bool shownOnScreen(engine::Node* node) {
-    for (engine::Node* n = node; n; n = n->getParent())
-      if (!n->isVisible()) return false;
-    return true;
-  }
-
-  int topBarRefreshes = 0, energyBarRefreshes = 0;
-  std::vector<int> saved;
-};
-
-}  // namespace
+using game_dialogs::centreOf;
+using game_dialogs::confirmWidgets;
+using game_dialogs::sell;
 
 TEST_F(GameDialogsTest, ResumeFromThePauseMenuGoesOnWhereTheCountdownStopped) {
   for (const char* resume : {"ui_back_btn", "ui_close_btn"}) {
@@ -433,61 +322,4 @@ TEST(DialogLayoutsTest, EveryWidgetTheDialogsUseIsInItsLayoutAndEveryPictureShip
       EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist("menuscene/" + picture))
           << file << ": " << picture;
   }
-}
-
-// The dialogs over the board at 720 x 1280: every shown widget stays on the
-// screen. With DIALOG_PICTURES_DIR set the frames are also drawn off-screen
-// and written there as PNG files.
-TEST_F(GameDialogsTest, PicturesOfThePauseMenuAndTheOffersOverTheBoard) {
-  std::unique_ptr<engine::SdlHost> sdl;
-  std::string dir;
-  if (const char* wanted = std::getenv("DIALOG_PICTURES_DIR")) {
-    dir = wanted;
-    sdl = engine::SdlHost::openOffscreen();
-    ASSERT_NE(sdl, nullptr);
-    // The real blocks, for a picture a player would see.
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("crystrals/crystrals.plist",
-                                                                     "crystrals/crystrals.pvr.ccz");
-  }
-  auto picture = [&](const std::string& name, BaseDialogLayer* dialog) {
-    if (sdl) {
-      sdl->runFrame(1.0f / 60);
-      EXPECT_TRUE(sdl->saveFrame((std::filesystem::path(dir) / (name + ".png")).string()));
-    }
-    checkInside(dialog, name);
-  };
-  for (int item : {9, 10, 11}) sell(item, 400, item - 9);
-  sell(12, 3, 1);
-  for (int item = 9; item <= 12; ++item) {
-    GameItem* record = GameItemLoader::shareGameItemLoader()->getGameItemByType(0, item);
-    record->desc =
-        item == 12 ? "10 more seconds when the time runs out." : "A head start for the coming game.";
-  }
-  startOffer();
-  auto* offer = current<SpecialItemDialogLayer>();
-  ASSERT_NE(offer, nullptr);
-  host.advance(0.5f);
-  picture("start_offer", offer);
-  press(offer, offer->getWidgets(), "close_btn");
-  playToFirstTick();
-  host.advance(2);
-
-  PauseMenuDialogLayer* menu = pauseWithTheButton();
-  ASSERT_NE(menu, nullptr);
-  host.advance(0.5f);
-  press(menu, menu->getWidgets(), "wav_off");
-  picture("pause_menu", menu);
-  press(menu, menu->getWidgets(), "ui_back_btn");
-
-  GameData::shareData()->addBaseScore(100);
-  ASSERT_GT(stepUntil([this] { return current<SpecialItemDialogLayer>() != nullptr; }), 0);
-  offer = current<SpecialItemDialogLayer>();
-  host.advance(0.5f);
-  picture("continue_offer", offer);
-  UserData::shareUserData()->Diamond = 0;
-  press(offer, offer->getWidgets(), "buy_btn");
-  auto* message = current<ConfirmDialog>();
-  ASSERT_NE(message, nullptr);
-  host.advance(0.5f);
-  picture("continue_offer_no_diamonds", message);
 }

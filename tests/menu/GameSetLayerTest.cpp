@@ -176,12 +176,17 @@ TEST_F(GameSetLayerTest, BindingAGuestGoesBackToTheTitle) {
   }
 }
 
-TEST_F(GameSetLayerTest, CloseTakesTheDialogAway) {
-  GameSetLayer* settings = open();
-  engine::RefPtr<GameSetLayer> keep(settings);
-  press(settings, settings->getWidgets(), "close");
-  EXPECT_EQ(DialogController::shareData()->getDialogCount(), 0u);
-  host.advance(0.5f);
-  EXPECT_EQ(settings->getParent(), nullptr);
-  EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), menuScene());
+TEST_F(GameSetLayerTest, CloseOrTheBackKeyTakesTheDialogAway) {
+  for (bool backKey : {false, true}) {
+    engine::RefPtr<GameSetLayer> settings(open());  // watched past its removal
+    if (backKey) {
+      host.pressBack();
+    } else {
+      press(settings.get(), settings->getWidgets(), "close");
+    }
+    EXPECT_EQ(DialogController::shareData()->getDialogCount(), 0u) << backKey;
+    host.advance(0.5f);
+    EXPECT_EQ(settings->getParent(), nullptr) << backKey;
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), menuScene());
+  }
 }

@@ -165,6 +165,25 @@ TEST_F(ResultScreensTest, ARankingThatCannotBeFetchedIsToldAndTheResultsStay) {
   EXPECT_EQ(MenuController::shareData()->getCurrentLayer(), result);
 }
 
+TEST_F(ResultScreensTest, TheWhyButtonExplainsTheMissionOnceTheButtonsAreOn) {
+  enterHome();
+  GameData::shareData()->checkGameResultShow(0);
+  host.advance(1.0f);
+  GameResultLayer* result = resultLayer();
+  ASSERT_NE(result, nullptr);
+  press(result->widget("ui_botton_why"));
+  EXPECT_EQ(currentConfirm(), nullptr);
+  host.tap(engine::Vec2(360, 640));
+  host.step();
+  press(result->widget("ui_botton_why"));
+  host.step();
+  ConfirmDialog* help = currentConfirm();
+  ASSERT_NE(help, nullptr);
+  // The mission as the server describes it.
+  EXPECT_FALSE(UserData::shareUserData()->mission->Help.empty());
+  EXPECT_EQ(help->getMessage(), UserData::shareUserData()->mission->Help);
+}
+
 TEST(GameResultEnemyCardLayerTest, TheRollTakes200StepsFrom30001On) {
   EXPECT_EQ(GameResultEnemyCardLayer::stepFor(30000), 279);
   EXPECT_EQ(GameResultEnemyCardLayer::stepFor(30001), 150);

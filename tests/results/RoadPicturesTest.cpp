@@ -102,10 +102,7 @@ TEST_F(RoadPicturesTest, EveryScreenOfOneGamesRoad) {
   picture("04_game", GameScene::shareGameScene());
   ASSERT_TRUE(playGame());
   ASSERT_TRUE(waitForResultAnswer());
-  // The development server lines up no enemies; two stand in for the cards.
-  for (int id : {5, 9})
-    if (PlayerInfo* info = PlayerLoader::sharePlayerLoader()->getActorById(id))
-      GameData::shareData()->addDefeatEnemy(ActorLineUp::createActor(info));
+  ASSERT_GT(GameData::shareData()->getDefeatEnemyID(), 0) << "the server's enemies were fought";
 
   host.advance(0.5f);
   BaseDialogLayer* score = DialogController::shareData()->getCurrentDialog();
@@ -122,7 +119,8 @@ TEST_F(RoadPicturesTest, EveryScreenOfOneGamesRoad) {
     return dynamic_cast<GameResultLayer*>(MenuController::shareData()->getCurrentLayer()) != nullptr;
   }));
   auto* result = dynamic_cast<GameResultLayer*>(MenuController::shareData()->getCurrentLayer());
-  host.advance(0.9f);
+  // The cards fly in a quarter of a second apart, each for half a second.
+  host.advance(0.25f * static_cast<float>(GameData::shareData()->getDefeatEnemyID() - 1) + 1.0f);
   picture("07_result_cards", result);
   host.advance(0.5f);
   host.tap(engine::Vec2(360, 500));  // the roll skipped to the total
