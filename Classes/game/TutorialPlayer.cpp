@@ -183,7 +183,13 @@ std::vector<engine::Vec2> TutorialPlayer::findChain(const std::vector<Seen>& blo
 }
 
 void TutorialPlayer::step(int frames) {
-  host_.step(frames);
+  for (int i = 0; i < frames; ++i) {
+    if (stepFrame_) {
+      stepFrame_();
+    } else {
+      host_.step();
+    }
+  }
   frames_ += frames;
 }
 

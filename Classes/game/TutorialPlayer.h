@@ -23,6 +23,10 @@ class TutorialPlayer {
   enum class Move { None, Hand, Dialog, Decline, FreeChain };
 
   explicit TutorialPlayer(engine::HeadlessHost& host) : host_(host) {}
+  // Frames run through `stepFrame` instead of the host's plain step (a host
+  // that also waits for the server's answers); the touches still go through
+  // the host.
+  void setFrameStep(std::function<void()> stepFrame) { stepFrame_ = std::move(stepFrame); }
 
   // Looks at the screen, acts on it, and steps at least one frame.
   Move tick();
@@ -59,6 +63,7 @@ class TutorialPlayer {
   std::vector<engine::Vec2> watchHand();
 
   engine::HeadlessHost& host_;
+  std::function<void()> stepFrame_;
   int handsFollowed_ = 0;
   int dialogsTapped_ = 0;
   int freeChains_ = 0;
