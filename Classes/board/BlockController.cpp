@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/LocalSettings.h"
 #include "app/TutorialStage.h"
 #include "app/Utils.h"
 #include "board/BlockPan.h"
@@ -31,6 +32,8 @@ constexpr int kRepairDraws = 16;
 constexpr std::size_t kListReserve = 64;
 // The rainbow bar glides to each new accumulation value over this time.
 constexpr float kRainbowBarStepTime = 0.1f;
+// The lessons up to this one feed the rainbow bar with each cascade.
+constexpr int kLastRainbowFeedLesson = 7;
 
 }  // namespace
 
@@ -546,12 +549,19 @@ void BlockController::beginEliminate() {
     eliminating_ = true;
     eliminateCount_ = 1;
   }
+  if (BoardHost::current()->isTutorialActive()) BoardHost::current()->tutorialEliminationBegan();
 }
 
 void BlockController::endEliminate() {
   if (!eliminating_) return;
   eliminating_ = false;
-  BoardHost::current()->addScore(eliminateCount_);
+  BoardHost* host = BoardHost::current();
+  host->addScore(eliminateCount_);
+  if (!host->isTutorialActive()) return;
+  // The chain lessons fill the rainbow bar towards the rainbow lesson.
+  if (LocalSettings::getTutorialIndex() <= kLastRainbowFeedLesson)
+    addAccumulationCount(static_cast<int>(GameParam::shareGameParam()->rampage_combo_count / 5));
+  host->tutorialCascadeEnded();
 }
 
 // ---- animation state ----

@@ -530,12 +530,6 @@ void BlockPan::createRainbowBlock() {
   std::vector<engine::FiniteTimeAction*> steps = {
       engine::EaseSineInOut::create(engine::JumpTo::create(kArrivalJumpTime, local, kRainbowJumpHeight, 1)),
       engine::CallFuncND::create(this, &BlockPan::ChangeObjectForRainbowBlockCallFunc, target.get())};
-  if (host->isTutorialActive()) {
-    steps.push_back(engine::CallFunc::create(rainbow, &Block::removeMask));
-    steps.push_back(engine::CallFunc::create(rainbow, &Block::createIndicator));
-    steps.push_back(engine::CallFunc::create(
-        engine::Callback<>(std::function<void()>([] { BoardHost::current()->refreshTutorialHand(); }))));
-  }
   // The target waits for the landing; the action keeps it alive until then.
   rainbowTargets_.push_back(target);
   rainbow->runAction(engine::Sequence::create(steps));
@@ -553,6 +547,14 @@ void BlockPan::ChangeObjectForRainbowBlockCallFunc(engine::Node* node, void* dat
   if (rainbow && target) {
     if (Block* landed = createNewBlock(target->getCol(), target->getRow(), rainbow->getType())) {
       blockLayer_->addChild(landed);
+      // In a lesson the rainbow that landed is the one to tap: it is uncovered
+      // and marked, and the hand moves to it.
+      BoardHost* host = BoardHost::current();
+      if (host->isTutorialActive()) {
+        landed->removeMask();
+        landed->createIndicator();
+        host->refreshTutorialHand();
+      }
     }
     rainbow->removeFromParentAndCleanup(true);
     target->removeFromParentAndCleanup(true);

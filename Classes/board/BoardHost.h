@@ -51,8 +51,16 @@ class BoardHost {
   // A fall left no chain of three: the game may mend the board (in the
   // special game a hero does; otherwise the enemy does on its next tick).
   virtual void repairDeadBoard() {}
+  // ---- the lessons of a tutorial game ----
   // A rainbow block landed during a lesson: the lesson's hand moves on.
   virtual void refreshTutorialHand() {}
+  // The hero block reached the bottom in its lesson: the next lesson shows.
+  virtual void updateTutorial() {}
+  virtual void hideTutorialDialog() {}
+  // While a lesson runs: a removal began (the dialog and hand make way), or
+  // its cascade settled (the next lesson follows).
+  virtual void tutorialEliminationBegan() {}
+  virtual void tutorialCascadeEnded() {}
 
   // ---- score and time ----
   // End of a cascade of `blocks`.

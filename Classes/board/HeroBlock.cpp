@@ -62,11 +62,17 @@ void HeroBlock::checkAfterFall() {
   BoardHost* host = BoardHost::current();
   BlockPan* pan = host->getBlockPan();
   if (!pan || BlockController::shareData()->Blocks_FindBlockByTilePos(getCol(), 0) != this) return;
-  if (LocalSettings::getTutorialIndex() == kHeroLesson) LocalSettings::setTutorialIndex(kHeroLesson + 1);
+  if (LocalSettings::getTutorialIndex() == kHeroLesson) {
+    // The hero is down: its lesson is over.
+    LocalSettings::setTutorialIndex(kHeroLesson + 1);
+    host->updateTutorial();
+    host->hideTutorialDialog();
+  }
   Block* fresh = pan->createNewBlock(getCol(), 0);
   if (fresh) {
     fresh->setPosition(getPosition());
     pan->getBlockLayer()->addChild(fresh);
+    if (host->isTutorialActive()) fresh->createMask();
   }
   // Out of the grid now: once its removal has run nothing would ever take
   // the hidden block off the layer.

@@ -22,7 +22,6 @@ namespace {
 constexpr int kLastLessonWithoutNames = 9;
 constexpr int kSpecialHeroes = 3;
 constexpr float kSpecialHeroX[kSpecialHeroes] = {180, 360, 540};
-constexpr float kTutorialTouchPause = 2.0f;
 
 void placeOnStage(Player* actor, float x, int z, int tag) {
   actor->setAnchorPoint(engine::Vec2(0.5f, 0));
@@ -110,10 +109,8 @@ void ActorLineUp::createNewEnemy() {
   }
   scene->setCurrentEnemy(nullptr);
   if (!TutorialStage::isRunning()) return;
-  // The lesson's enemy is beaten: the lesson moves on while the board rests.
-  controller->createAllMask();
-  scene->gameLayerTouchDisabled();
-  scene->scheduleOnce(&GameScene::gameLayerTouchEnabled, kTutorialTouchPause);
+  // The lesson's enemy is beaten: the tutorial takes the game over again.
+  scene->tutorialTakeOver();
 }
 
 void ActorLineUp::createNewHero(bool first) {

@@ -37,6 +37,7 @@
 #include "game/Player.h"
 #include "game/ProgressBar.h"
 #include "game/SpecialItemDialogLayer.h"
+#include "game/Tutorial.h"
 #include "game/UserGameItem.h"
 #include "menu/BaseMenuLayer.h"
 #include "menu/ConfirmDialog.h"
@@ -116,8 +117,7 @@ void GameScene::CustomInit(bool special) {
   specialGame_ = special;
   elapsed_ = -1;
   scoreEffectBlock_.reset();
-  tutorialActive_ = false;
-  tutorialHand_ = nullptr;
+  lessons_.reset();
   // A game left during the last lesson restarts that lesson.
   const int lesson = LocalSettings::getTutorialIndex();
   if (lesson > 13 && lesson <= 16) LocalSettings::setTutorialIndex(TutorialStage::kLastBoard);
@@ -133,7 +133,8 @@ void GameScene::CustomInit(bool special) {
     initProgressBar();
     initGamePan();
   } else if (!TutorialStage::isDone()) {
-    // The lessons hook in here; a game without them starts at once.
+    initTutorial();
+    updateTutorial();
     initProgressBar();
     initGamePan();
   } else {
@@ -462,6 +463,8 @@ void GameScene::updateBonusTime(float /*dt*/) {
 
 bool GameScene::ccTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
   chainStarted_ = false;
+  // A tap lesson, or the end of the first tutorial game, takes the touch.
+  if (lessons_.isActive() && lessons_.onTouch()) return false;
   BlockController* controller = BlockController::shareData();
   if (paused_ || controller->isAnimationState() || controller->isBonusAutoRun() || touchActive_) return false;
   touchActive_ = true;
@@ -470,7 +473,7 @@ bool GameScene::ccTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
   controller->clearHint();
   controller->startNewSelection();
   Block* block = blockPan_ ? blockPan_->findBlockByTouch(touch) : nullptr;
-  if (tutorialActive_ && block && !ChainDrawing::onPath(tutorialPath_, block, false)) {
+  if (lessons_.isActive() && block && !lessons_.allows(block, false)) {
     touchActive_ = false;
     return false;
   }
@@ -490,7 +493,7 @@ void GameScene::ccTouchMoved(engine::Touch* touch, engine::Event* /*event*/) {
   if (chainStarted_ && (touch->getID() != trackedTouchId_ || controller->getSelectedType() < 0)) return;
   Block* block = blockPan_ ? blockPan_->findBlockByTouch(touch) : nullptr;
   if (!block) return;
-  if (tutorialActive_ && !ChainDrawing::onPath(tutorialPath_, block, true)) return;
+  if (lessons_.isActive() && !lessons_.allows(block, true)) return;
   if (controller->getSelectBlocks().empty()) {
     dealWithfirstTouch(touch, block);
   } else if (ChainDrawing::extend(blockPan_, block)) {
@@ -517,7 +520,7 @@ void GameScene::ccTouchEnded(engine::Touch* touch, engine::Event* /*event*/) {
     if (specialGame_) controller->dropGolds();
     return;
   }
-  if (tutorialActive_ && count != static_cast<int>(tutorialPath_.size())) {
+  if (lessons_.isActive() && count != static_cast<int>(lessons_.getPath().size())) {
     controller->dropGolds();
     return;
   }
@@ -545,7 +548,7 @@ void GameScene::ccTouchCancelled(engine::Touch* /*touch*/, engine::Event* /*even
 }
 
 void GameScene::dealwithOneBlock(Block* block, Block* last, float delay) {
-  ChainRefill(blockPan_, specialGame_, tutorialActive_).replace(block, last, delay);
+  ChainRefill(blockPan_, specialGame_, lessons_.isActive()).replace(block, last, delay);
 }
 
 BlockList GameScene::getRampageModeBlock() { return ChainRefill::rampageRing(); }
@@ -688,7 +691,9 @@ void GameScene::resumeMudExpand() { MudBlock::resumeAllMud(); }
 
 void GameScene::doGameEnd() {
   gameEnded_ = true;
-  if (!TutorialStage::isRunning()) {
+  if (TutorialStage::isRunning()) {
+    tutorialTakeOver();
+  } else {
     showGameEnd();
     setTouchOn(false);
   }
@@ -709,7 +714,10 @@ void GameScene::showGameEnd() {
 
 void GameScene::waitForcheckGameEndShow(float /*dt*/) {
   // The lessons take the end over while they run.
-  if (TutorialStage::isRunning()) return;
+  if (TutorialStage::isRunning()) {
+    tutorialTakeOver();
+    return;
+  }
   checkGameEndShow(specialGame_ ? 1 : 0);
 }
 
@@ -778,14 +786,7 @@ void GameScene::onHttpGameResultResponse(engine::HttpClient* client, engine::Htt
   // A late answer for an earlier game: its scene is gone and another game may run.
   if (shared_ != this) return;
   // The game is over: its layers go, the handles with them.
-  removeAllChildrenWithCleanup(true);
-  blockPan_ = nullptr;
-  backgroundLayer_ = stageLayer_ = playLayer_ = nullptr;
-  countdown_.forget();
-  endOverlay_ = nullptr;
-  topBar_.forget();
-  popups_.setLayer(nullptr);
-  backdrop_.setLayers(nullptr, nullptr);
+  removeGameLayers();
   // The dialogs that follow sit over the game's own backdrop, not over black.
   if (engine::Sprite* backdrop = engine::Sprite::create("gamescene/background.jpg")) {
     backdrop->setAnchorPoint(engine::Vec2(0, 0));
@@ -811,6 +812,60 @@ void GameScene::onHttpGameResultResponse(engine::HttpClient* client, engine::Htt
     GameData::shareData()->checkGameResultShow(0);
   }
 }
+
+void GameScene::removeGameLayers() {
+  removeAllChildrenWithCleanup(true);
+  blockPan_ = nullptr;
+  backgroundLayer_ = stageLayer_ = playLayer_ = nullptr;
+  countdown_.forget();
+  endOverlay_ = nullptr;
+  topBar_.forget();
+  popups_.setLayer(nullptr);
+  backdrop_.setLayers(nullptr, nullptr);
+}
+
+// ---- the lessons of a tutorial game ----
+
+void GameScene::initTutorial() { lessons_.init(); }
+
+void GameScene::updateTutorial() {
+  scheduleOnce(&GameScene::scheduleUpdateTutorial, TutorialLessons::kUpdateDelay);
+}
+
+void GameScene::scheduleUpdateTutorial(float /*dt*/) { lessons_.update(); }
+
+void GameScene::tutorialNext() { lessons_.next(); }
+
+void GameScene::tutorialNextAndPause() { lessons_.nextAndPause(); }
+
+void GameScene::tutorialEnd() { lessons_.end(); }
+
+void GameScene::scheduleTutorialNext(float /*dt*/) {
+  setTouchOn(true);
+  tutorialNext();
+}
+
+void GameScene::tutorialTakeOver() { lessons_.takeOver(); }
+
+void GameScene::createTutorialHand() { lessons_.createHand(); }
+
+void GameScene::refreshTutorialHand() { lessons_.refreshHand(); }
+
+void GameScene::hideTutorialHand() { lessons_.hideHand(); }
+
+void GameScene::delayShowDialog(float /*dt*/) { lessons_.showDialogAfterIntro(); }
+
+void GameScene::showDialog() {
+  if (Tutorial* tutorial = lessons_.getTutorial()) tutorial->showDialog();
+}
+
+void GameScene::hideDialog() {
+  if (Tutorial* tutorial = lessons_.getTutorial()) tutorial->hideDialog();
+}
+
+void GameScene::tutorialEliminationBegan() { lessons_.eliminationBegan(); }
+
+void GameScene::tutorialCascadeEnded() { lessons_.cascadeEnded(); }
 
 // ---- sounds ----
 

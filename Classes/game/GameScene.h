@@ -12,6 +12,7 @@
 #include "game/ModeBackdrop.h"
 #include "game/Player.h"
 #include "game/ScorePopups.h"
+#include "game/TutorialLessons.h"
 
 namespace engine {
 class Armature;
@@ -32,6 +33,7 @@ class TouchGroup;
 
 class BlockPan;
 class ProgressBar;
+class Tutorial;
 
 // The layer that runs one game: builds the scene (background, board, top bar,
 // time bar), plays the start show, runs the countdown, turns touches into
@@ -205,8 +207,7 @@ class GameScene : public engine::Layer, public BoardHost {
   bool isRunning() const { return running_; }
   bool isGameEnded() const override { return gameEnded_; }
   void setGameEnded(bool ended) { gameEnded_ = ended; }
-  bool isTutorialActive() const override { return tutorialActive_; }
-  void setTutorialActive(bool active) { tutorialActive_ = active; }
+  bool isTutorialActive() const override { return lessons_.isActive(); }
   int getColourCount() const override { return colourCount_; }
   void setColourCount(int count) { colourCount_ = count; }
   Player* getCurrentEnemy() const override { return currentEnemy_.get(); }
@@ -244,6 +245,33 @@ class GameScene : public engine::Layer, public BoardHost {
   // Whether a dialog or the waiting indicator covers the game's scene.
   bool isDialogShowing() const;
 
+  // ---- the lessons of a tutorial game ----
+  void initTutorial();
+  // The current lesson takes the stage half a second from now.
+  void updateTutorial() override;
+  void scheduleUpdateTutorial(float dt);
+  void tutorialNext();
+  void tutorialNextAndPause();
+  void tutorialEnd();
+  void scheduleTutorialNext(float dt);
+  // The tutorial takes the game over: the last enemy is beaten or time is up.
+  void tutorialTakeOver();
+  void createTutorialHand();
+  void refreshTutorialHand() override;
+  void hideTutorialHand();
+  void delayShowDialog(float dt);
+  void showDialog();
+  void hideDialog();
+  void hideTutorialDialog() override { hideDialog(); }
+  void tutorialEliminationBegan() override;
+  void tutorialCascadeEnded() override;
+  Tutorial* getTutorial() const { return lessons_.getTutorial(); }
+  const std::vector<int>& getTutorialPath() const { return lessons_.getPath(); }
+  engine::Sprite* getTutorialHand() const { return lessons_.getHand(); }
+  engine::LayerColor* getTutorialCurtain() const { return lessons_.getCurtain(); }
+  // The game's layers go, and every handle on them.
+  void removeGameLayers();
+
   // ---- the rest of what the board asks of the game ----
   engine::Node* getEffectLayer() override { return this; }
   void setRainbowProgress(float value, float seconds) override;
@@ -275,9 +303,7 @@ class GameScene : public engine::Layer, public BoardHost {
   bool continueUsed_ = false;
   engine::Scene* ownerScene_ = nullptr;  // our parent
   engine::RefPtr<Block> scoreEffectBlock_;
-  std::vector<int> tutorialPath_;
-  engine::Sprite* tutorialHand_ = nullptr;
-  bool tutorialActive_ = false;
+  TutorialLessons lessons_{*this};
   bool touchActive_ = false;
   int trackedTouchId_ = -1;
   engine::LayerColor* endOverlay_ = nullptr;  // a child of playLayer_, kept by the tree
@@ -285,7 +311,6 @@ class GameScene : public engine::Layer, public BoardHost {
   bool running_ = false;
   bool chainStarted_ = false;
   long backgroundTime_ = 0;
-  engine::LayerColor* tutorialCurtain_ = nullptr;
   float addedTime_ = 0;
   bool resultRequested_ = false;
   bool resultAnswered_ = false;

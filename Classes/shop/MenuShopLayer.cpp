@@ -80,6 +80,8 @@ void MenuShopLayer::init2() {
   addChild(widgets_);
   setContentSize(widgets_->getRootWidget()->getContentSize());
   mask_ = widget("mask");
+  tutorial_ = Tutorial::create(this);
+  addChild(tutorial_.get());
   startButton_ = widget("ui_shop_start_btn");
   listenTo("ui_shop_start_btn");
   listenTo("ui_close_btn");
@@ -273,6 +275,7 @@ void MenuShopLayer::onBtnAnimEnd(engine::ui::Widget* pressed) {
   } else if (name == "ui_bullet_upgrade_btn") {
     if (step == kTutorialBulletStep) {
       tutorialNext();
+      if (tutorial_) tutorial_->hideDialog();
       initTutorial();
     }
     XmlArray* bullets = BulletLoader::shareBullteLoader()->getBulletList();
@@ -289,6 +292,7 @@ void MenuShopLayer::onBtnAnimEnd(engine::ui::Widget* pressed) {
     if (step >= kTutorialPetStep && step <= kTutorialPetLastStep) {
       tutorialNext();
       if (mask_) mask_->setVisible(false);
+      if (tutorial_) tutorial_->hideDialog();
     }
     PetShopRequest(1);
   }
@@ -370,7 +374,14 @@ void MenuShopLayer::initTutorial() {
       mask_->setZOrder(kMaskZ);
     }
     pulse(step == kTutorialBulletStep ? "ui_bullet_upgrade_btn" : "ui_pet_shop_btn");
+    if (tutorial_) {
+      tutorial_->createDialog();
+      tutorial_->setDialogPos(Tutorial::Top);
+      tutorial_->refreshDialog();
+      tutorial_->showDialog();
+    }
     return;
   }
   if (mask_) mask_->setVisible(false);
+  if (tutorial_) tutorial_->hideDialog();
 }

@@ -5,6 +5,7 @@
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpResponse.h"
 #include "engine/ui/TouchGroup.h"
+#include "game/Tutorial.h"
 #include "menu/BaseMenuLayer.h"
 
 class BulletInfo;
@@ -62,6 +63,7 @@ class MenuShopLayer : public BaseMenuLayer {
   void tutorialEnd() {}
   void updateTutorial() {}
   void scheduleUpdateTutorial(float dt) { (void)dt; }
+  Tutorial* getTutorial() const { return tutorial_.get(); }
 
   XmlArray* getItemList() const { return itemList_.get(); }
   ShopItemLayer* getSlot(int index) const;
@@ -86,4 +88,5 @@ class MenuShopLayer : public BaseMenuLayer {
   engine::ui::TouchGroup* widgets_ = nullptr;  // a child
   engine::ui::Widget* mask_ = nullptr;         // in the tree
   engine::ui::Widget* startButton_ = nullptr;  // in the tree
+  engine::RefPtr<Tutorial> tutorial_;          // also a child, with its dialog
 };

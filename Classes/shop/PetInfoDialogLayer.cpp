@@ -153,6 +153,7 @@ void PetInfoDialogLayer::onUsePetResponse(engine::HttpClient* client, engine::Ht
   if (step < BaseMenuLayer::kTutorialDone) LocalSettings::setTutorialIndex(step + 1);
   if (auto* shop = dynamic_cast<PetShopLayer*>(MenuController::shareData()->getCurrentLayer())) {
     shop->refresh();
+    shop->hideTutorialDialog();
     shop->initTutorial();
   }
 }

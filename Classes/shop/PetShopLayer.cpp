@@ -41,6 +41,8 @@ bool PetShopLayer::init() {
   widgets_ = engine::ui::LayoutLoader::loadGroup(kLayout, kTouchPriority, false);
   if (!widgets_) return false;
   addChild(widgets_);
+  tutorial_ = Tutorial::create(this);
+  addChild(tutorial_.get());
   petList_ = dynamic_cast<engine::ui::ScrollView*>(widget("ui_pet_list"));
   if (!petList_) {
     engine::log("PetShopLayer: %s has no ui_pet_list", kLayout);
@@ -196,8 +198,10 @@ void PetShopLayer::startDraw(bool ten) {
   if (ten) {
     draw = LotteryMorePetDialogLayer::create();
   } else {
-    if (LocalSettings::getTutorialIndex() == kTutorialDrawStep)
+    if (LocalSettings::getTutorialIndex() == kTutorialDrawStep) {
       LocalSettings::setTutorialIndex(kTutorialEquipStep);
+      hideTutorialDialog();
+    }
     draw = LotteryPetDialogLayer::create();
   }
   if (!draw) return;
@@ -239,6 +243,10 @@ void PetShopLayer::onBuyPetPosResponse(engine::HttpClient* client, engine::HttpR
   refresh();
 }
 
+void PetShopLayer::hideTutorialDialog() {
+  if (tutorial_) tutorial_->hideDialog();
+}
+
 void PetShopLayer::initTutorial() {
   engine::ui::Widget* draw = widget("ui_lottery_btn");
   engine::ui::Widget* mask = widget("mask");
@@ -252,6 +260,7 @@ void PetShopLayer::initTutorial() {
       mask->setVisible(false);
       mask->setZOrder(0);
     }
+    hideTutorialDialog();
     return;
   }
   const auto& pets = PetParam::shareGameParam()->userPets;
@@ -270,5 +279,11 @@ void PetShopLayer::initTutorial() {
   } else if (mask) {
     mask->setVisible(false);
     mask->setZOrder(0);
+  }
+  if (tutorial_) {
+    tutorial_->createDialog();
+    tutorial_->setDialogPos(Tutorial::Top);
+    tutorial_->refreshDialog();
+    tutorial_->showDialog();
   }
 }

@@ -3,6 +3,7 @@
 #include "engine/network/HttpClient.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TouchGroup.h"
+#include "game/Tutorial.h"
 #include "menu/BaseMenuLayer.h"
 
 // The pets: the equipped ones on their stage, the pets the server says the
@@ -34,6 +35,8 @@ class PetShopLayer : public BaseMenuLayer {
   void tutorialEnd() {}
   void updateTutorial() {}
   void scheduleUpdateTutorial(float dt) { (void)dt; }
+  Tutorial* getTutorial() const { return tutorial_.get(); }
+  void hideTutorialDialog();
 
   engine::ui::TouchGroup* getWidgets() const { return widgets_; }
   engine::ui::Widget* widget(const std::string& name) const;
@@ -48,4 +51,5 @@ class PetShopLayer : public BaseMenuLayer {
 
   engine::ui::TouchGroup* widgets_ = nullptr;  // a child
   engine::ui::ScrollView* petList_ = nullptr;  // in the tree
+  engine::RefPtr<Tutorial> tutorial_;          // also a child, with its dialog
 };

@@ -388,7 +388,7 @@ def countdown():
 # ---- tutorial dialog box (lower left at the armature's origin) -------------------------------
 
 def dialog_box():
-    w, h = 500, 190
+    w, h = 520, 190
     c = Canvas(w + 20, h + 10)
     c.polygon([(6, 120), (34, 96), (34, 140)], fill=(255, 255, 255, 255),
               outline=rgba("#8C6D46"), width=4)
@@ -397,8 +397,11 @@ def dialog_box():
     c.rounded((34, 14, w + 4, h - 6), 20, outline=rgba("#F1DEC4"), width=3)
     a = Armature("ui_dialogbox01_aticon").bone("box", 0)
     m = a.movement("open", 14)
-    cx, cy = (w + 20) / 2, (h + 10) / 2
-    m.key("box", 0, "dialogbox_panel.png", x=cx, y=cy, sx=0.2, sy=0.2, opacity=0)
+    # The text starts at the origin: the bubble's edge and tail lie a little left of it.
+    cx, cy = (w + 20) / 2 - 40, (h + 10) / 2
+    # The bubble grows out of its lower left corner, the skeleton's origin: the
+    # first pose is that single point, so the box is placed by that corner.
+    m.key("box", 0, "dialogbox_panel.png", x=0, y=0, sx=0, sy=0, opacity=0)
     m.key("box", 8, "dialogbox_panel.png", x=cx, y=cy, sx=1.06, sy=1.06, opacity=255)
     m.key("box", 14, "dialogbox_panel.png", x=cx, y=cy)
     return [("dialogbox_panel.png", c.image())], [a]
