@@ -1,6 +1,7 @@
 #include "SqliteStorage.h"
 
 #include <sqlite3.h>
+#include <time.h>
 
 #include <chrono>
 #include <exception>
@@ -16,6 +17,21 @@ constexpr auto kCheckpointInterval = std::chrono::milliseconds(500);
 
 // Waits for another process's writer in steps of 100 microseconds (SQLite's
 // own timeout sleeps whole milliseconds and more), for at most kBusyTimeoutMs.
+uint64_t threadCpuNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<uint64_t>(now.tv_sec) * 1000000000u + static_cast<uint64_t>(now.tv_nsec);
+}
+
+// By default SQLite counts every allocation under one process-wide mutex,
+// which the writer and every reader then take for each statement. Set before
+// the library's first use; should something have used it already, it keeps
+// counting and only runs slower.
+void configureLibrary() {
+  static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+  (void)configured;
+}
+
 int waitBriefly(void*, int attempt) {
   if (attempt >= kBusyTimeoutMs * 10) return 0;
   std::this_thread::sleep_for(std::chrono::microseconds(100));
@@ -39,6 +55,11 @@ class SqliteStorage::Connection : public StorageTransaction {
     sqlite3_reset(statement);
     if (rc != SQLITE_DONE) fail(sql);
     return sqlite3_changes(db_);
+  }
+
+  int64_t insert(const std::string& sql, const SqlArgs& args) override {
+    execute(sql, args);
+    return sqlite3_last_insert_rowid(db_);
   }
 
   SqlRows query(const std::string& sql, const SqlArgs& args) override {
@@ -132,6 +153,7 @@ struct SqliteStorage::Pending {
 };
 
 std::unique_ptr<SqliteStorage> SqliteStorage::open(const std::string& path, std::string& error) {
+  configureLibrary();
   std::unique_ptr<SqliteStorage> storage(new SqliteStorage(path));
   std::unique_ptr<Connection> first = storage->connect(error);
   if (!first) return nullptr;
@@ -213,6 +235,8 @@ std::unique_ptr<SqliteStorage::Connection> SqliteStorage::connect(std::string& e
   connection->run("PRAGMA synchronous=NORMAL");
   connection->run("PRAGMA wal_autocheckpoint=0");
   connection->run("PRAGMA foreign_keys=ON");
+  // Sorting and other passing work stays in memory rather than in a temporary file.
+  connection->run("PRAGMA temp_store=MEMORY");
   return connection;
 }
 
@@ -305,7 +329,23 @@ Storage::Outcome SqliteStorage::read(const Work& work) {
   return outcome;
 }
 
+SqliteStorage::WriterLoad SqliteStorage::writerLoad() const {
+  WriterLoad load;
+  load.batches = batches_.load();
+  load.works = works_.load();
+  load.cpuNanoseconds = writerCpuNs_.load();
+  return load;
+}
+
 void SqliteStorage::runBatch(const std::vector<Pending*>& batch) {
+  const uint64_t cpuBefore = threadCpuNanoseconds();
+  writeBatch(batch);
+  writerCpuNs_ += threadCpuNanoseconds() - cpuBefore;
+  ++batches_;
+  works_ += batch.size();
+}
+
+void SqliteStorage::writeBatch(const std::vector<Pending*>& batch) {
   std::string error;
   // Works whose changes wait for the batch's commit.
   std::vector<Pending*> held;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -41,13 +43,24 @@ class SqliteStorage : public Storage {
   // Requests sharing one commit at most.
   static constexpr std::size_t kMaxBatch = 32;
 
+  // What the writer connection has done so far: every request waits for it
+  // in turn, so its processor time per request bounds the server's rate.
+  struct WriterLoad {
+    uint64_t batches = 0;  // commits
+    uint64_t works = 0;    // transactions run in them
+    uint64_t cpuNanoseconds = 0;
+  };
+  WriterLoad writerLoad() const;
+
  private:
   class Connection;
   struct Pending;
   explicit SqliteStorage(std::string path);
   std::unique_ptr<Connection> connect(std::string& error);
   void writeLoop();
+  // Runs a batch and counts it in the writer's load.
   void runBatch(const std::vector<Pending*>& batch);
+  void writeBatch(const std::vector<Pending*>& batch);
   void checkpointLoop();
   Connection* borrowReader(std::string& error);
   void giveBackReader(Connection* reader);
@@ -59,6 +72,7 @@ class SqliteStorage : public Storage {
   std::deque<Pending*> queue_;
   bool stopping_ = false;
   bool writing_ = false;  // a batch holds the writer connection
+  std::atomic<uint64_t> batches_{0}, works_{0}, writerCpuNs_{0};
   std::thread writerThread_;
 
   std::mutex readersMutex_;
