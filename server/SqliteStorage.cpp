@@ -145,11 +145,26 @@ class SqliteStorage::Connection : public StorageTransaction {
   std::unordered_map<std::string, sqlite3_stmt*> statements_;
 };
 
+// A request waiting for its turn. It has a lock of its own, so that telling
+// it its outcome takes nothing from the queue's lock.
 struct SqliteStorage::Pending {
+  explicit Pending(const Work& w) : work(w) {}
   const Work& work;
   Outcome outcome = Outcome::Failed;
-  bool done = false;
+  std::mutex mutex;
   std::condition_variable finished;  // only this request's thread waits on it
+  bool done = false;
+
+  void finish() {
+    std::lock_guard<std::mutex> lock(mutex);
+    done = true;
+    finished.notify_one();
+  }
+  Outcome await() {
+    std::unique_lock<std::mutex> lock(mutex);
+    finished.wait(lock, [this] { return done; });
+    return outcome;
+  }
 };
 
 std::unique_ptr<SqliteStorage> SqliteStorage::open(const std::string& path, std::string& error) {
@@ -241,45 +256,65 @@ std::unique_ptr<SqliteStorage::Connection> SqliteStorage::connect(std::string& e
 }
 
 Storage::Outcome SqliteStorage::transact(const Work& work) {
-  Pending pending{work};
-  std::unique_lock<std::mutex> lock(queueMutex_);
-  if (stopping_) return Outcome::Failed;
-  if (!writing_ && queue_.empty()) {
-    // Nobody is writing: this thread writes at once, without a hand-over.
-    writing_ = true;
-    lock.unlock();
-    runBatch({&pending});
-    lock.lock();
-    writing_ = false;
-    if (!queue_.empty()) queued_.notify_one();
-    return pending.outcome;
+  Pending pending(work);
+  {
+    std::unique_lock<std::mutex> lock(queueMutex_);
+    if (stopping_) return Outcome::Failed;
+    if (!writing_ && queue_.empty()) {
+      // Nobody is writing: this thread writes at once, without a hand-over.
+      writing_ = true;
+      lock.unlock();
+      runBatch({&pending});
+      lock.lock();
+      writing_ = false;
+      if (!queue_.empty() && writerAsleep_) queued_.notify_one();
+      return pending.outcome;
+    }
+    queue_.push_back(&pending);
+    queueLength_.store(queue_.size(), std::memory_order_relaxed);
+    if (!writing_ && writerAsleep_) queued_.notify_one();
   }
-  queue_.push_back(&pending);
-  queued_.notify_one();
-  pending.finished.wait(lock, [&] { return pending.done; });
-  return pending.outcome;
+  return pending.await();
+}
+
+bool SqliteStorage::writerMayGo() const { return !writing_ && (!queue_.empty() || stopping_); }
+
+void SqliteStorage::awaitBatch(std::unique_lock<std::mutex>& lock) {
+  if (writerMayGo()) return;
+  // Under load the next request comes within microseconds: watching for it a
+  // little while spares it the wait for this thread to be woken and scheduled.
+  lock.unlock();
+  const auto until = std::chrono::steady_clock::now() + kWatchBeforeSleeping;
+  while ((queueLength_.load(std::memory_order_relaxed) == 0 || writing_.load(std::memory_order_relaxed)) &&
+         std::chrono::steady_clock::now() < until) {
+  }
+  lock.lock();
+  writerAsleep_ = true;
+  queued_.wait(lock, [this] { return writerMayGo(); });
+  writerAsleep_ = false;
 }
 
 void SqliteStorage::writeLoop() {
   std::vector<Pending*> batch;
-  std::unique_lock<std::mutex> lock(queueMutex_);
   while (true) {
-    queued_.wait(lock, [this] { return (stopping_ || !queue_.empty()) && !writing_; });
-    if (queue_.empty()) break;  // stopping, with nothing left to do
-    batch.clear();
-    while (!queue_.empty() && batch.size() < kMaxBatch) {
-      batch.push_back(queue_.front());
-      queue_.pop_front();
+    {
+      std::unique_lock<std::mutex> lock(queueMutex_);
+      awaitBatch(lock);
+      if (queue_.empty()) break;  // stopping, with nothing left to do
+      batch.clear();
+      while (!queue_.empty() && batch.size() < kMaxBatch) {
+        batch.push_back(queue_.front());
+        queue_.pop_front();
+      }
+      queueLength_.store(queue_.size(), std::memory_order_relaxed);
+      writing_ = true;
     }
-    writing_ = true;
-    lock.unlock();
     runBatch(batch);
-    lock.lock();
-    writing_ = false;
-    for (Pending* pending : batch) {
-      pending->done = true;
-      pending->finished.notify_one();
+    {
+      std::lock_guard<std::mutex> lock(queueMutex_);
+      writing_ = false;
     }
+    for (Pending* pending : batch) pending->finish();
   }
 }
 
