@@ -330,6 +330,7 @@ SqliteStorage::Connection* SqliteStorage::borrowReader(std::string& error) {
   std::unique_ptr<Connection> fresh = connect(error);
   if (!fresh) return nullptr;
   fresh->run("PRAGMA query_only=1");
+  fresh->run("PRAGMA mmap_size=268435456");
   std::lock_guard<std::mutex> lock(readersMutex_);
   readers_.push_back(std::move(fresh));
   return readers_.back().get();
@@ -389,12 +390,15 @@ void SqliteStorage::writeBatch(const std::vector<Pending*>& batch) {
     held.clear();
   };
   for (Pending* pending : batch) {
-    if (!writer_->inTransaction() && !writer_->control("BEGIN IMMEDIATE", &error)) {
+    // The first work of a transaction needs no savepoint: rolling it back
+    // rolls back the transaction, which holds nothing else yet.
+    const bool first = !writer_->inTransaction();
+    if (first && !writer_->control("BEGIN IMMEDIATE", &error)) {
       ServerLog::write("storage: cannot begin a transaction: %s", error.c_str());
       pending->outcome = Outcome::Failed;
       continue;
     }
-    writer_->control("SAVEPOINT work");
+    if (!first) writer_->control("SAVEPOINT work");
     bool keep = false;
     bool failed = true;
     try {
@@ -412,12 +416,16 @@ void SqliteStorage::writeBatch(const std::vector<Pending*>& batch) {
       continue;
     }
     if (keep && !failed) {
-      writer_->control("RELEASE work");
+      if (!first) writer_->control("RELEASE work");
       pending->outcome = Outcome::Committed;
       held.push_back(pending);
     } else {
-      writer_->control("ROLLBACK TO work");
-      writer_->control("RELEASE work");
+      if (first) {
+        writer_->control("ROLLBACK");
+      } else {
+        writer_->control("ROLLBACK TO work");
+        writer_->control("RELEASE work");
+      }
       pending->outcome = failed ? Outcome::Failed : Outcome::RolledBack;
     }
   }
