@@ -282,11 +282,14 @@ bool SqliteStorage::writerMayGo() const { return !writing_ && (!queue_.empty() |
 void SqliteStorage::awaitBatch(std::unique_lock<std::mutex>& lock) {
   if (writerMayGo()) return;
   // Under load the next request comes within microseconds: watching for it a
-  // little while spares it the wait for this thread to be woken and scheduled.
+  // little while spares it the wait for this thread to be woken and scheduled,
+  // and yielding meanwhile leaves the processor to any other thread that
+  // needs it.
   lock.unlock();
   const auto until = std::chrono::steady_clock::now() + kWatchBeforeSleeping;
   while ((queueLength_.load(std::memory_order_relaxed) == 0 || writing_.load(std::memory_order_relaxed)) &&
          std::chrono::steady_clock::now() < until) {
+    std::this_thread::yield();  // a busy machine's other threads go first
   }
   lock.lock();
   writerAsleep_ = true;
