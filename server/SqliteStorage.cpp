@@ -271,7 +271,6 @@ Storage::Outcome SqliteStorage::transact(const Work& work) {
       return pending.outcome;
     }
     queue_.push_back(&pending);
-    queueLength_.store(queue_.size(), std::memory_order_relaxed);
     if (!writing_ && writerAsleep_) queued_.notify_one();
   }
   return pending.await();
@@ -280,15 +279,6 @@ Storage::Outcome SqliteStorage::transact(const Work& work) {
 bool SqliteStorage::writerMayGo() const { return !writing_ && (!queue_.empty() || stopping_); }
 
 void SqliteStorage::awaitBatch(std::unique_lock<std::mutex>& lock) {
-  if (writerMayGo()) return;
-  // Under load the next request comes within microseconds: watching for it a
-  // little while spares it the wait for this thread to be woken and scheduled.
-  lock.unlock();
-  const auto until = std::chrono::steady_clock::now() + kWatchBeforeSleeping;
-  while ((queueLength_.load(std::memory_order_relaxed) == 0 || writing_.load(std::memory_order_relaxed)) &&
-         std::chrono::steady_clock::now() < until) {
-  }
-  lock.lock();
   writerAsleep_ = true;
   queued_.wait(lock, [this] { return writerMayGo(); });
   writerAsleep_ = false;
@@ -306,7 +296,6 @@ void SqliteStorage::writeLoop() {
         batch.push_back(queue_.front());
         queue_.pop_front();
       }
-      queueLength_.store(queue_.size(), std::memory_order_relaxed);
       writing_ = true;
     }
     runBatch(batch);
