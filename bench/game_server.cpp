@@ -5,7 +5,9 @@
 // same load of the machine. Reports requests per second, the p50, p99 and
 // worst latency per request, the requests that took 40 ms or more (a
 // delayed-acknowledgement stall), for both ("echo_..."), and the game
-// server's share of the echo server's throughput. Each client connects before
+// server's share of the echo server's throughput, with the processor time its
+// database writer spends per request ("writer_cpu_us": the writer serves one
+// request at a time, so this bounds the rate) and the requests per commit. Each client connects before
 // the clock starts; K is 1, 4 and 16, each for a fixed number of rounds.
 //
 // The aims on this machine: a share of at least a third, a p99 under 10 ms,
@@ -28,6 +30,7 @@
 #include "ServerConfigLoader.h"
 #include "ServerInstance.h"
 #include "ServerLog.h"
+#include "SqliteStorage.h"
 #include "net/IdeaKey.h"
 #include "net/MessageEnvelope.h"
 
@@ -276,6 +279,8 @@ void BM_GameServerAgainstEcho(benchmark::State& state) {
     return true;
   });
   Tally game, bare;
+  auto& storage = dynamic_cast<SqliteStorage&>(server.instance->storage());
+  const SqliteStorage::WriterLoad before = storage.writerLoad();
   for (auto _ : state) {
     runRound(
         echoPlayers,
@@ -290,6 +295,15 @@ void BM_GameServerAgainstEcho(benchmark::State& state) {
   game.report(state, "");
   bare.report(state, "echo_");
   state.counters["share_of_echo"] = bare.rate() > 0 ? game.rate() / bare.rate() : 0;
+  // The writer's processor time per game request, and the requests per commit.
+  const SqliteStorage::WriterLoad after = storage.writerLoad();
+  const double requests = static_cast<double>(game.latencies.size());
+  state.counters["writer_cpu_us"] =
+      requests > 0 ? (after.cpuNanoseconds - before.cpuNanoseconds) / 1e3 / requests : 0;
+  state.counters["per_commit"] = after.batches > before.batches
+                                     ? static_cast<double>(after.works - before.works) /
+                                           static_cast<double>(after.batches - before.batches)
+                                     : 0;
 }
 
 }  // namespace

@@ -49,50 +49,53 @@ std::string signIn(ActionContext& c, const LoginRequest& request, LoginResponse&
   AccountStore accounts(c.tx, c.now);
   PlayerOnboarding onboarding(c.tx, c.now);
   const std::string& name = request.platformname();
-  int64_t userId = 0;
+  std::optional<Account> account;
   bool created = false;
   std::string newGuestId;
   if (name == PlayerOnboarding::kGuestPlatform) {
-    if (std::optional<Account> guest = accounts.findByPlatform(name, request.platformid())) {
-      userId = guest->id;
-    } else {
+    account = accounts.findByPlatform(name, request.platformid());
+    if (!account) {
       // "visit" asks for a new guest. So does an identity this database does not
       // know (a fresh database after a reset): the player gets a new guest with
       // an id of the server's choosing, never the one sent.
       std::string nickname;
-      userId = onboarding.createGuest(newGuestId, nickname);
+      account = accounts.load(onboarding.createGuest(newGuestId, nickname));
       created = true;
     }
   } else if (isSocial(name)) {
     if (request.platformid().empty()) return "unknown_account";
-    if (std::optional<Account> player = accounts.findByPlatform(name, request.platformid())) {
-      userId = player->id;
-    } else {
-      userId = onboarding.createSocial(name, request.platformid());
+    account = accounts.findByPlatform(name, request.platformid());
+    if (!account) {
+      account = accounts.load(onboarding.createSocial(name, request.platformid()));
       created = true;
     }
   } else {
     return "unknown_platform";
   }
+  if (!account) return "unknown_account";
+  const int64_t userId = account->id;
   accounts.setLoginTime(userId);
   const int64_t serverHalf = SessionStore(c.tx, c.now).open(userId, request.clientkey());
 
-  std::optional<Account> account = accounts.load(userId);
   AccountSnapshot::fillAfterCommit(c, userId, *answer.mutable_userinfo());
   if (!newGuestId.empty()) {
     answer.mutable_userinfo()->set_newweiboid(newGuestId);
     answer.mutable_userinfo()->set_newplatformname(PlayerOnboarding::kGuestPlatform);
   }
-  c.fillAfterCommit([&answer](StorageTransaction& tx) { fillCatalogue(tx, answer); });
   Equip* equip = answer.mutable_userpetequip();
   equip->set_equipt1(account->equip[0]);
   equip->set_equipt2(account->equip[1]);
   equip->set_equipt3(account->equip[2]);
   equip->set_indexunlock(account->petSlots);
-  SqlRows slot = c.tx.query("SELECT amount, currency FROM prices WHERE name = ?",
-                            {"pet_slot_" + std::to_string(account->petSlots + 1)});
-  equip->set_equiptmoney(slot.empty() ? 0 : slot[0].number(0));
-  equip->set_moneytype(slot.empty() ? 0 : slot[0].number(1));
+  // The catalogue is not changed by a login: read once the login is committed.
+  const int nextSlot = account->petSlots + 1;
+  c.fillAfterCommit([&answer, equip, nextSlot](StorageTransaction& tx) {
+    fillCatalogue(tx, answer);
+    SqlRows slot = tx.query("SELECT amount, currency FROM prices WHERE name = ?",
+                            {"pet_slot_" + std::to_string(nextSlot)});
+    equip->set_equiptmoney(slot.empty() ? 0 : slot[0].number(0));
+    equip->set_moneytype(slot.empty() ? 0 : slot[0].number(1));
+  });
   answer.set_serverkey(serverHalf);
   answer.set_register_(created);
   return {};

@@ -47,8 +47,10 @@ Account fromRow(const SqlRow& row) {
 
 }  // namespace
 
-std::optional<Account> AccountStore::load(int64_t userId) {
-  SqlRows rows = tx_.query(std::string("SELECT ") + kColumns + " FROM accounts WHERE id = ?", {userId});
+std::optional<Account> AccountStore::load(int64_t userId) { return loadWhere("id = ?", {userId}); }
+
+std::optional<Account> AccountStore::loadWhere(const char* condition, const SqlArgs& args) {
+  SqlRows rows = tx_.query(std::string("SELECT ") + kColumns + " FROM accounts WHERE " + condition, args);
   if (rows.empty()) return std::nullopt;
   Account account = fromRow(rows[0]);
   const int heartsBefore = account.hearts;
@@ -75,10 +77,7 @@ std::optional<Account> AccountStore::peek(int64_t userId) {
 
 std::optional<Account> AccountStore::findByPlatform(const std::string& platformName,
                                                     const std::string& platformId) {
-  SqlRows rows = tx_.query("SELECT id FROM accounts WHERE platform_name = ? AND platform_id = ?",
-                           {platformName, platformId});
-  if (rows.empty()) return std::nullopt;
-  return load(rows[0].integer(0));
+  return loadWhere("platform_name = ? AND platform_id = ?", {platformName, platformId});
 }
 
 int64_t AccountStore::create(const std::string& platformName, const std::string& platformId,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Account.h"
+#include "SqlValue.h"
 
 class StorageTransaction;
 
@@ -32,6 +33,8 @@ class AccountStore {
   void setLoginTime(int64_t userId);
 
  private:
+  // Loads the account a fixed condition (never text from a request) finds.
+  std::optional<Account> loadWhere(const char* condition, const SqlArgs& args);
   bool catchUp(Account& account) const;
 
   StorageTransaction& tx_;

@@ -1,6 +1,7 @@
 #include "GameActions.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "AccountSnapshot.h"
@@ -76,10 +77,9 @@ std::string newGame(ActionContext& c, const NewGameRequest& request, NewGameResp
   if (items.count(kItemPack))
     for (int covered = 1; covered <= 4; ++covered) items.erase(covered);
 
-  SqlRows inserted =
-      c.tx.query("INSERT INTO games (user_id, request_id, special, started) VALUES (?, ?, ?, ?) RETURNING id",
-                 {c.userId, request.requestid(), int64_t{request.isspecial() ? 1 : 0}, c.now});
-  const int64_t gameId = inserted[0].integer(0);
+  const int64_t gameId =
+      c.tx.insert("INSERT INTO games (user_id, request_id, special, started) VALUES (?, ?, ?, ?)",
+                  {c.userId, request.requestid(), int64_t{request.isspecial() ? 1 : 0}, c.now});
   Wallet wallet(c.tx, c.userId, c.now);
   if (request.isspecial()) {
     // The special game is a gift the server offered; it costs no heart.
@@ -96,16 +96,22 @@ std::string newGame(ActionContext& c, const NewGameRequest& request, NewGameResp
   answer.set_newgameid(gameId);
   // Spending changed balances only: the pets and the bullet are as loaded.
   AccountSnapshot::fillAfterCommit(c, c.userId, *answer.mutable_userinfo());
-  Catalogue catalogue(c.tx);
-  for (int slot : account->equip) {
-    if (slot <= 0) continue;
-    if (std::optional<Catalogue::Pet> pet = catalogue.pet(slot))
-      Catalogue::fillPetInfo(*pet, *answer.add_attactpets());
-  }
-  // The special game fights no one: its heroes mend the board instead.
-  if (!request.isspecial())
-    for (const Catalogue::Pet& enemy : EnemyLineUp::forLevel(catalogue.pets(), account->level))
-      EnemyLineUp::fillEnemyInfo(enemy, *answer.add_defensepets());
+  // The equipped pets and the enemies come from the catalogue, which a game
+  // does not change. The special game fights no one: its heroes mend the board.
+  const std::array<int, 3> equip{account->equip[0], account->equip[1], account->equip[2]};
+  const bool special = request.isspecial();
+  const int level = account->level;
+  c.fillAfterCommit([&answer, equip, special, level](StorageTransaction& tx) {
+    Catalogue catalogue(tx);
+    for (int slot : equip) {
+      if (slot <= 0) continue;
+      if (std::optional<Catalogue::Pet> pet = catalogue.pet(slot))
+        Catalogue::fillPetInfo(*pet, *answer.add_attactpets());
+    }
+    if (!special)
+      for (const Catalogue::Pet& enemy : EnemyLineUp::forLevel(catalogue.pets(), level))
+        EnemyLineUp::fillEnemyInfo(enemy, *answer.add_defensepets());
+  });
   answer.set_bulletatk(account->bulletLevel);
   return {};
 }
@@ -134,7 +140,6 @@ std::string result(ActionContext& c, const GameResultRequest& request, GameResul
   const std::string unpaid = payForOffers(c, wallet, request, gameId);
   if (!unpaid.empty()) return unpaid;
 
-  const int64_t oldRank = Rankings(c.tx, c.now).placeAmongFriends(c.userId);
   const int score = special ? 0 : request.score();
   const int levelScore = special ? 0 : before->level * 100;
   const int total = score + levelScore;
@@ -179,11 +184,16 @@ std::string result(ActionContext& c, const GameResultRequest& request, GameResul
   if (total > before->weekScore) answer.set_oldweekscore(before->weekScore);
   answer.set_levelupdiamond(levelUps * GameRules::kLevelUpDiamond);
   answer.set_finishspecial(special);
-  answer.set_oldrank(oldRank);
+  // Both places are counted once the result is committed, the old one from
+  // the score the player had before it, so that no ranking is read while the
+  // database is held for writing.
   const int64_t userId = c.userId;
   const int64_t now = c.now;
-  c.fillAfterCommit([&answer, userId, now](StorageTransaction& tx) {
-    answer.set_newrank(Rankings(tx, now).placeAmongFriends(userId));
+  const int64_t oldWeekScore = before->weekScore;
+  c.fillAfterCommit([&answer, userId, now, oldWeekScore](StorageTransaction& tx) {
+    Rankings rankings(tx, now);
+    answer.set_oldrank(rankings.placeAmongFriendsWith(userId, oldWeekScore));
+    answer.set_newrank(rankings.placeAmongFriends(userId));
   });
   AccountSnapshot::fillAfterCommit(c, c.userId, *answer.mutable_userinfo());
   return {};

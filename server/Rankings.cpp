@@ -59,3 +59,12 @@ int64_t Rankings::placeAmongFriends(int64_t userId) {
   SqlRows rows = tx_.query(sql, {GameRules::weekOf(now_), userId});
   return rows.empty() ? 0 : rows[0].integer(0);
 }
+
+int64_t Rankings::placeAmongFriendsWith(int64_t userId, int64_t weekScore) {
+  const std::string sql = std::string(
+                              "SELECT 1 + COUNT(*) FROM friends f JOIN accounts a ON a.id = f.friend_id"
+                              " WHERE f.user_id = ?2 AND a.id <> ?2 AND (") +
+                          kThisWeek + " > ?3 OR (" + kThisWeek + " = ?3 AND a.id < ?2))";
+  SqlRows rows = tx_.query(sql, {GameRules::weekOf(now_), userId, weekScore});
+  return rows.empty() ? 0 : rows[0].integer(0);
+}

@@ -26,6 +26,9 @@ class Rankings {
   void topTen(List& list);
   // The player's 1-based place among their friends this week.
   int64_t placeAmongFriends(int64_t userId);
+  // The place this week's score `weekScore` would give the player among
+  // their friends as their scores stand.
+  int64_t placeAmongFriendsWith(int64_t userId, int64_t weekScore);
 
  private:
   void fill(const char* scoreExpression, const char* who, int64_t userId, int limit, List& list);

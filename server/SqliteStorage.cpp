@@ -1,6 +1,7 @@
 #include "SqliteStorage.h"
 
 #include <sqlite3.h>
+#include <time.h>
 
 #include <chrono>
 #include <exception>
@@ -16,6 +17,21 @@ constexpr auto kCheckpointInterval = std::chrono::milliseconds(500);
 
 // Waits for another process's writer in steps of 100 microseconds (SQLite's
 // own timeout sleeps whole milliseconds and more), for at most kBusyTimeoutMs.
+uint64_t threadCpuNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<uint64_t>(now.tv_sec) * 1000000000u + static_cast<uint64_t>(now.tv_nsec);
+}
+
+// By default SQLite counts every allocation under one process-wide mutex,
+// which the writer and every reader then take for each statement. Set before
+// the library's first use; should something have used it already, it keeps
+// counting and only runs slower.
+void configureLibrary() {
+  static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+  (void)configured;
+}
+
 int waitBriefly(void*, int attempt) {
   if (attempt >= kBusyTimeoutMs * 10) return 0;
   std::this_thread::sleep_for(std::chrono::microseconds(100));
@@ -39,6 +55,11 @@ class SqliteStorage::Connection : public StorageTransaction {
     sqlite3_reset(statement);
     if (rc != SQLITE_DONE) fail(sql);
     return sqlite3_changes(db_);
+  }
+
+  int64_t insert(const std::string& sql, const SqlArgs& args) override {
+    execute(sql, args);
+    return sqlite3_last_insert_rowid(db_);
   }
 
   SqlRows query(const std::string& sql, const SqlArgs& args) override {
@@ -124,14 +145,30 @@ class SqliteStorage::Connection : public StorageTransaction {
   std::unordered_map<std::string, sqlite3_stmt*> statements_;
 };
 
+// A request waiting for its turn. It has a lock of its own, so that telling
+// it its outcome takes nothing from the queue's lock.
 struct SqliteStorage::Pending {
+  explicit Pending(const Work& w) : work(w) {}
   const Work& work;
   Outcome outcome = Outcome::Failed;
-  bool done = false;
+  std::mutex mutex;
   std::condition_variable finished;  // only this request's thread waits on it
+  bool done = false;
+
+  void finish() {
+    std::lock_guard<std::mutex> lock(mutex);
+    done = true;
+    finished.notify_one();
+  }
+  Outcome await() {
+    std::unique_lock<std::mutex> lock(mutex);
+    finished.wait(lock, [this] { return done; });
+    return outcome;
+  }
 };
 
 std::unique_ptr<SqliteStorage> SqliteStorage::open(const std::string& path, std::string& error) {
+  configureLibrary();
   std::unique_ptr<SqliteStorage> storage(new SqliteStorage(path));
   std::unique_ptr<Connection> first = storage->connect(error);
   if (!first) return nullptr;
@@ -213,49 +250,71 @@ std::unique_ptr<SqliteStorage::Connection> SqliteStorage::connect(std::string& e
   connection->run("PRAGMA synchronous=NORMAL");
   connection->run("PRAGMA wal_autocheckpoint=0");
   connection->run("PRAGMA foreign_keys=ON");
+  // Sorting and other passing work stays in memory rather than in a temporary file.
+  connection->run("PRAGMA temp_store=MEMORY");
   return connection;
 }
 
 Storage::Outcome SqliteStorage::transact(const Work& work) {
-  Pending pending{work};
-  std::unique_lock<std::mutex> lock(queueMutex_);
-  if (stopping_) return Outcome::Failed;
-  if (!writing_ && queue_.empty()) {
-    // Nobody is writing: this thread writes at once, without a hand-over.
-    writing_ = true;
-    lock.unlock();
-    runBatch({&pending});
-    lock.lock();
-    writing_ = false;
-    if (!queue_.empty()) queued_.notify_one();
-    return pending.outcome;
+  Pending pending(work);
+  {
+    std::unique_lock<std::mutex> lock(queueMutex_);
+    if (stopping_) return Outcome::Failed;
+    if (!writing_ && queue_.empty()) {
+      // Nobody is writing: this thread writes at once, without a hand-over.
+      writing_ = true;
+      lock.unlock();
+      runBatch({&pending});
+      lock.lock();
+      writing_ = false;
+      if (!queue_.empty() && writerAsleep_) queued_.notify_one();
+      return pending.outcome;
+    }
+    queue_.push_back(&pending);
+    queueLength_.store(queue_.size(), std::memory_order_relaxed);
+    if (!writing_ && writerAsleep_) queued_.notify_one();
   }
-  queue_.push_back(&pending);
-  queued_.notify_one();
-  pending.finished.wait(lock, [&] { return pending.done; });
-  return pending.outcome;
+  return pending.await();
+}
+
+bool SqliteStorage::writerMayGo() const { return !writing_ && (!queue_.empty() || stopping_); }
+
+void SqliteStorage::awaitBatch(std::unique_lock<std::mutex>& lock) {
+  if (writerMayGo()) return;
+  // Under load the next request comes within microseconds: watching for it a
+  // little while spares it the wait for this thread to be woken and scheduled.
+  lock.unlock();
+  const auto until = std::chrono::steady_clock::now() + kWatchBeforeSleeping;
+  while ((queueLength_.load(std::memory_order_relaxed) == 0 || writing_.load(std::memory_order_relaxed)) &&
+         std::chrono::steady_clock::now() < until) {
+  }
+  lock.lock();
+  writerAsleep_ = true;
+  queued_.wait(lock, [this] { return writerMayGo(); });
+  writerAsleep_ = false;
 }
 
 void SqliteStorage::writeLoop() {
   std::vector<Pending*> batch;
-  std::unique_lock<std::mutex> lock(queueMutex_);
   while (true) {
-    queued_.wait(lock, [this] { return (stopping_ || !queue_.empty()) && !writing_; });
-    if (queue_.empty()) break;  // stopping, with nothing left to do
-    batch.clear();
-    while (!queue_.empty() && batch.size() < kMaxBatch) {
-      batch.push_back(queue_.front());
-      queue_.pop_front();
+    {
+      std::unique_lock<std::mutex> lock(queueMutex_);
+      awaitBatch(lock);
+      if (queue_.empty()) break;  // stopping, with nothing left to do
+      batch.clear();
+      while (!queue_.empty() && batch.size() < kMaxBatch) {
+        batch.push_back(queue_.front());
+        queue_.pop_front();
+      }
+      queueLength_.store(queue_.size(), std::memory_order_relaxed);
+      writing_ = true;
     }
-    writing_ = true;
-    lock.unlock();
     runBatch(batch);
-    lock.lock();
-    writing_ = false;
-    for (Pending* pending : batch) {
-      pending->done = true;
-      pending->finished.notify_one();
+    {
+      std::lock_guard<std::mutex> lock(queueMutex_);
+      writing_ = false;
     }
+    for (Pending* pending : batch) pending->finish();
   }
 }
 
@@ -271,6 +330,7 @@ SqliteStorage::Connection* SqliteStorage::borrowReader(std::string& error) {
   std::unique_ptr<Connection> fresh = connect(error);
   if (!fresh) return nullptr;
   fresh->run("PRAGMA query_only=1");
+  fresh->run("PRAGMA mmap_size=268435456");
   std::lock_guard<std::mutex> lock(readersMutex_);
   readers_.push_back(std::move(fresh));
   return readers_.back().get();
@@ -305,7 +365,23 @@ Storage::Outcome SqliteStorage::read(const Work& work) {
   return outcome;
 }
 
+SqliteStorage::WriterLoad SqliteStorage::writerLoad() const {
+  WriterLoad load;
+  load.batches = batches_.load();
+  load.works = works_.load();
+  load.cpuNanoseconds = writerCpuNs_.load();
+  return load;
+}
+
 void SqliteStorage::runBatch(const std::vector<Pending*>& batch) {
+  const uint64_t cpuBefore = threadCpuNanoseconds();
+  writeBatch(batch);
+  writerCpuNs_ += threadCpuNanoseconds() - cpuBefore;
+  ++batches_;
+  works_ += batch.size();
+}
+
+void SqliteStorage::writeBatch(const std::vector<Pending*>& batch) {
   std::string error;
   // Works whose changes wait for the batch's commit.
   std::vector<Pending*> held;
@@ -314,12 +390,15 @@ void SqliteStorage::runBatch(const std::vector<Pending*>& batch) {
     held.clear();
   };
   for (Pending* pending : batch) {
-    if (!writer_->inTransaction() && !writer_->control("BEGIN IMMEDIATE", &error)) {
+    // The first work of a transaction needs no savepoint: rolling it back
+    // rolls back the transaction, which holds nothing else yet.
+    const bool first = !writer_->inTransaction();
+    if (first && !writer_->control("BEGIN IMMEDIATE", &error)) {
       ServerLog::write("storage: cannot begin a transaction: %s", error.c_str());
       pending->outcome = Outcome::Failed;
       continue;
     }
-    writer_->control("SAVEPOINT work");
+    if (!first) writer_->control("SAVEPOINT work");
     bool keep = false;
     bool failed = true;
     try {
@@ -337,12 +416,16 @@ void SqliteStorage::runBatch(const std::vector<Pending*>& batch) {
       continue;
     }
     if (keep && !failed) {
-      writer_->control("RELEASE work");
+      if (!first) writer_->control("RELEASE work");
       pending->outcome = Outcome::Committed;
       held.push_back(pending);
     } else {
-      writer_->control("ROLLBACK TO work");
-      writer_->control("RELEASE work");
+      if (first) {
+        writer_->control("ROLLBACK");
+      } else {
+        writer_->control("ROLLBACK TO work");
+        writer_->control("RELEASE work");
+      }
       pending->outcome = failed ? Outcome::Failed : Outcome::RolledBack;
     }
   }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -40,6 +43,17 @@ class SqliteStorage : public Storage {
 
   // Requests sharing one commit at most.
   static constexpr std::size_t kMaxBatch = 32;
+  // How long the idle writer thread watches the queue before it sleeps.
+  static constexpr std::chrono::microseconds kWatchBeforeSleeping{200};
+
+  // What the writer connection has done so far: every request waits for it
+  // in turn, so its processor time per request bounds the server's rate.
+  struct WriterLoad {
+    uint64_t batches = 0;  // commits
+    uint64_t works = 0;    // transactions run in them
+    uint64_t cpuNanoseconds = 0;
+  };
+  WriterLoad writerLoad() const;
 
  private:
   class Connection;
@@ -47,7 +61,13 @@ class SqliteStorage : public Storage {
   explicit SqliteStorage(std::string path);
   std::unique_ptr<Connection> connect(std::string& error);
   void writeLoop();
+  // Whether the writer thread may take the queue, or stop (under queueMutex_).
+  bool writerMayGo() const;
+  // Returns (holding the lock) once the writer thread may go.
+  void awaitBatch(std::unique_lock<std::mutex>& lock);
+  // Runs a batch and counts it in the writer's load.
   void runBatch(const std::vector<Pending*>& batch);
+  void writeBatch(const std::vector<Pending*>& batch);
   void checkpointLoop();
   Connection* borrowReader(std::string& error);
   void giveBackReader(Connection* reader);
@@ -58,7 +78,11 @@ class SqliteStorage : public Storage {
   std::condition_variable queued_;
   std::deque<Pending*> queue_;
   bool stopping_ = false;
-  bool writing_ = false;  // a batch holds the writer connection
+  // A batch holds the writer connection; changed under queueMutex_, watched without it.
+  std::atomic<bool> writing_{false};
+  bool writerAsleep_ = false;                // the writer thread waits on queued_
+  std::atomic<std::size_t> queueLength_{0};  // queue_.size(), watched without the lock
+  std::atomic<uint64_t> batches_{0}, works_{0}, writerCpuNs_{0};
   std::thread writerThread_;
 
   std::mutex readersMutex_;

@@ -13,7 +13,10 @@ class StorageTransaction {
   virtual ~StorageTransaction() = default;
   // Runs a statement; returns the number of rows it changed.
   virtual int64_t execute(const std::string& sql, const SqlArgs& args = {}) = 0;
-  // Runs a query (or a statement with RETURNING) and returns its rows.
+  // Runs an INSERT into a table with an integer key; returns the key given
+  // to the new row.
+  virtual int64_t insert(const std::string& sql, const SqlArgs& args = {}) = 0;
+  // Runs a query and returns its rows.
   virtual SqlRows query(const std::string& sql, const SqlArgs& args = {}) = 0;
 };
 

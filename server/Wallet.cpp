@@ -20,6 +20,12 @@ const char* column(Wallet::Currency currency) {
   return "gold";
 }
 
+// Ledger fields that a reason may leave out are stored as null.
+SqlValue orNull(int64_t id) { return id ? SqlValue(id) : SqlValue(std::monostate{}); }
+SqlValue orNull(const std::string& text) {
+  return text.empty() ? SqlValue(std::monostate{}) : SqlValue(text);
+}
+
 }  // namespace
 
 bool Wallet::currencyOfPriceType(int type, Currency& currency) {
@@ -90,31 +96,29 @@ bool Wallet::spend(Currency currency, int amount, const LedgerReason& reason) {
   if (amount < 0) return false;
   if (amount == 0) return true;
   const std::string name = column(currency);
-  SqlRows after;
+  int64_t changed;
   if (currency == Currency::Heart) {
     // A full bar starts growing again from the moment it is no longer full.
-    after = tx_.query(
+    changed = tx_.execute(
         "UPDATE accounts SET heart_time = CASE WHEN hearts >= ? THEN ? ELSE heart_time END,"
-        " hearts = hearts - ? WHERE id = ? AND hearts >= ? RETURNING hearts",
+        " hearts = hearts - ? WHERE id = ? AND hearts >= ?",
         {int64_t{GameRules::kMaxHearts}, now_, int64_t{amount}, userId_, int64_t{amount}});
   } else {
-    after = tx_.query("UPDATE accounts SET " + name + " = " + name + " - ? WHERE id = ? AND " + name +
-                          " >= ? RETURNING " + name,
-                      {int64_t{amount}, userId_, int64_t{amount}});
+    changed =
+        tx_.execute("UPDATE accounts SET " + name + " = " + name + " - ? WHERE id = ? AND " + name + " >= ?",
+                    {int64_t{amount}, userId_, int64_t{amount}});
   }
-  if (after.size() != 1) return false;
-  record(assetName(currency), -amount, after[0].integer(0), reason);
+  if (changed != 1) return false;
+  recordBalance(currency, -amount, reason);
   return true;
 }
 
 void Wallet::grant(Currency currency, int amount, const LedgerReason& reason) {
   if (amount <= 0) return;
   const std::string name = column(currency);
-  SqlRows after =
-      tx_.query("UPDATE accounts SET " + name + " = " + name + " + ? WHERE id = ? RETURNING " + name,
-                {int64_t{amount}, userId_});
-  if (after.empty()) return;
-  record(assetName(currency), amount, after[0].integer(0), reason);
+  if (tx_.execute("UPDATE accounts SET " + name + " = " + name + " + ? WHERE id = ?",
+                  {int64_t{amount}, userId_}) == 1)
+    recordBalance(currency, amount, reason);
 }
 
 int Wallet::itemCount(int itemId) {
@@ -153,12 +157,20 @@ void Wallet::grantPet(int petId, int count, const LedgerReason& reason) {
   record("pet:" + std::to_string(petId), count, rows.empty() ? 0 : rows[0].integer(0), reason);
 }
 
+void Wallet::recordBalance(Currency currency, int64_t delta, const LedgerReason& reason) {
+  // The balance is read by the insert itself: one statement, not a query and an insert.
+  tx_.execute(
+      std::string("INSERT INTO ledger (user_id, at, asset, delta, balance, reason, game_id, receipt, detail)"
+                  " SELECT id, ?, ?, ?, ") +
+          column(currency) + ", ?, ?, ?, ? FROM accounts WHERE id = ?",
+      {now_, std::string(assetName(currency)), delta, reason.action, orNull(reason.gameId),
+       orNull(reason.receipt), orNull(reason.detail), userId_});
+}
+
 void Wallet::record(const std::string& asset, int64_t delta, int64_t balance, const LedgerReason& reason) {
   tx_.execute(
       "INSERT INTO ledger (user_id, at, asset, delta, balance, reason, game_id, receipt, detail)"
       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-      {userId_, now_, asset, delta, balance, reason.action,
-       reason.gameId ? SqlValue(reason.gameId) : SqlValue(std::monostate{}),
-       reason.receipt.empty() ? SqlValue(std::monostate{}) : SqlValue(reason.receipt),
-       reason.detail.empty() ? SqlValue(std::monostate{}) : SqlValue(reason.detail)});
+      {userId_, now_, asset, delta, balance, reason.action, orNull(reason.gameId), orNull(reason.receipt),
+       orNull(reason.detail)});
 }

@@ -48,6 +48,8 @@ class Wallet {
 
  private:
   void record(const std::string& asset, int64_t delta, int64_t balance, const LedgerReason& reason);
+  // The entry of a change just made to one of the account's balances.
+  void recordBalance(Currency currency, int64_t delta, const LedgerReason& reason);
 
   StorageTransaction& tx_;
   int64_t userId_;

@@ -794,6 +794,8 @@ void GameScene::GameResultRequest(float /*dt*/) {
 
 void GameScene::onHttpGameResultResponse(engine::HttpClient* client, engine::HttpResponse* response) {
   resultAnswered_ = true;
+  // A late answer for an earlier game: its scene is gone and another game may run.
+  if (shared_ != this) return;
   // The game is over: its layers go, the handles with them.
   removeGameLayers();
   // The dialogs that follow sit over the game's own backdrop, not over black.

@@ -19,8 +19,11 @@ constexpr const char* kContactSheet = "contact-sheet.png";
 constexpr size_t kBoardBlocks = 30;
 // Frames a message box may stay up before it counts (one closing takes a few).
 constexpr int kMessageGraceFrames = 45;
-// Frames the board must stand still before the player draws.
-constexpr int kStillFrames = 6;
+// Frames the board must stand still before the player draws: a third of a
+// second, longer than the pauses while a chain is removed block by block (a
+// chain drawn in such a pause has left a cell empty for good, and the game
+// then never ended).
+constexpr int kStillFrames = 20;
 
 std::string numbered(size_t index, const std::string& name) {
   char prefix[8];
@@ -59,6 +62,9 @@ JourneyStep::Act remember(const std::string& name, std::shared_ptr<std::string> 
     return p.shows(name);
   };
 }
+JourneyStep::Act waitUntil(JourneyStep::Sight sight, int maxFrames) {
+  return [sight, maxFrames](ScriptedPlayer& p) { return p.waitFor([&] { return sight(p); }, maxFrames); };
+}
 JourneyStep::Act pause(int frames) {
   return [frames](ScriptedPlayer& p) {
     p.frames(frames);
@@ -72,13 +78,20 @@ JourneyStep::Act then(std::vector<JourneyStep::Act> acts) {
     return true;
   };
 }
-JourneyStep::Act playUntil(JourneyStep::Sight over, int maxFrames) {
-  return [over, maxFrames](ScriptedPlayer& p) {
+JourneyStep::Act playUntil(JourneyStep::Sight over, Answers answers, int maxFrames) {
+  return [over, answers, maxFrames](ScriptedPlayer& p) {
     BoardReader eyes;
     int still = 0;
     const long until = p.getFrames() + maxFrames;
     while (p.getFrames() < until) {
       if (over(p) || p.shows(kMessageBox)) return true;
+      bool answered = false;
+      for (const auto& [seen, reply] : answers)
+        if (!answered && p.shows(seen)) {
+          p.frames(Journey::kSettleFrames);
+          answered = p.tap(reply);
+        }
+      if (answered) continue;
       eyes.look();
       still = eyes.isStill() ? still + 1 : 0;
       if (still >= kStillFrames) {
@@ -114,6 +127,9 @@ JourneyStep::Sight backTo(const std::string& name, const std::string& closed) {
 }
 JourneyStep::Sight changed(const std::string& name, std::shared_ptr<const std::string> before) {
   return [name, before](const ScriptedPlayer& p) { return p.shows(name) && p.textOf(name) != *before; };
+}
+JourneyStep::Sight gone(const std::string& name) {
+  return [name](const ScriptedPlayer& p) { return !p.shows(name); };
 }
 JourneyStep::Sight seesText(const std::string& name, const std::string& text) {
   return [name, text](const ScriptedPlayer& p) { return p.textOf(name) == text; };
@@ -216,7 +232,7 @@ int Journey::run(const std::vector<JourneyStep>& steps) {
     }
     // Let it settle (appearing animations), still watching for errors.
     shownFor = 0;
-    for (int f = 0; f < kSettleFrames && player_.frame(); ++f) {
+    for (int f = 0; f < step.settleFrames && player_.frame(); ++f) {
       message = unexpectedMessage(step);
       if (message.empty())
         shownFor = 0;

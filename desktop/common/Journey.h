@@ -19,6 +19,7 @@ struct JourneyStep {
   Sight arrived;
   int maxFrames = 60 * 30;       // the screen must be there within this many frames
   bool messageExpected = false;  // a message box on the way is part of the screen
+  int settleFrames = 60;         // before its picture (appearing animations)
 };
 
 namespace journey {
@@ -28,6 +29,8 @@ JourneyStep::Act tap(const std::string& name);
 JourneyStep::Act tapNth(const std::string& name, size_t index);
 JourneyStep::Act tapPicture(const std::string& file);
 JourneyStep::Act back();
+// Waits (bounded) until the sight holds: a button that wakes later.
+JourneyStep::Act waitUntil(JourneyStep::Sight sight, int maxFrames = 60 * 30);
 // Lets a closing dialog or a sliding screen finish (about half a second).
 JourneyStep::Act pause(int frames = 40);
 // Taps the named field and types the text with the keyboard it opens.
@@ -38,8 +41,11 @@ JourneyStep::Act remember(const std::string& name, std::shared_ptr<std::string> 
 JourneyStep::Act then(std::vector<JourneyStep::Act> acts);
 // Plays the puzzle as a player would, drawing the longest chain it sees
 // whenever the board stands still, until `over` shows (or a message box
-// does); false when that does not happen within `maxFrames`.
-JourneyStep::Act playUntil(JourneyStep::Sight over, int maxFrames = 60 * 60 * 3);
+// does); false when that does not happen within `maxFrames`. A dialog that
+// comes up meanwhile is answered: when the first name of a pair of `answers`
+// shows, the second is tapped (an offer declined).
+using Answers = std::vector<std::pair<std::string, std::string>>;
+JourneyStep::Act playUntil(JourneyStep::Sight over, Answers answers = {}, int maxFrames = 60 * 60 * 3);
 // What the screen shows.
 JourneyStep::Sight sees(const std::string& name);
 JourneyStep::Sight seesPicture(const std::string& file);
@@ -50,6 +56,8 @@ JourneyStep::Sight seesAll(std::vector<std::string> names);
 JourneyStep::Sight backTo(const std::string& name, const std::string& closed);
 // The named label shows another text than the one remembered.
 JourneyStep::Sight changed(const std::string& name, std::shared_ptr<const std::string> before);
+// `name` is not shown (any more).
+JourneyStep::Sight gone(const std::string& name);
 JourneyStep::Sight seesText(const std::string& name, const std::string& text);
 // The puzzle board: at least most of its blocks are on the screen.
 JourneyStep::Sight seesBoard();
@@ -75,7 +83,7 @@ class Journey {
   int run(const std::vector<JourneyStep>& steps);
   const std::vector<std::string>& getPictures() const { return pictures_; }
 
-  // Frames a screen is given to settle (appear animations) before its picture.
+  // Frames a screen is given to settle by default (appear animations).
   static constexpr int kSettleFrames = 60;
 
  private:

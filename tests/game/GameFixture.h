@@ -14,6 +14,7 @@
 #include "engine/audio/NullSoundEngine.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/Director.h"
+#include "engine/network/HttpClient.h"
 #include "engine/platform/UserDefault.h"
 #include "game/GameData.h"
 #include "game/GameScene.h"
@@ -52,6 +53,8 @@ class GameTest : public testing_support::EngineTest {
   }
 
   void TearDown() override {
+    // A result still on its way must not reach the next test's game.
+    engine::HttpClient::destroyInstance();
     held.reset();
     EngineTest::TearDown();
     MenuScene::purge();
