@@ -455,7 +455,18 @@ void GameScene::runBonusTimeAction() {
 }
 
 void GameScene::updateBonusTime(float /*dt*/) {
-  if (BlockController::shareData()->autoRunSpecialBlock(false)) return;
+  BlockController* controller = BlockController::shareData();
+  const float delay = GameParam::shareGameParam()->bonus_time_delay_time;
+  // The board settling hands the run back; until then the next look waits.
+  if (controller->isAnimationState()) {
+    scheduleOnce(&GameScene::updateBonusTime, delay);
+    return;
+  }
+  if (controller->autoRunSpecialBlock(false)) {
+    // Should the board never hand the run back, the next look still comes.
+    scheduleOnce(&GameScene::updateBonusTime, delay);
+    return;
+  }
   scheduleOnce(&GameScene::showGameResult, kEndOverlayTime);
 }
 
