@@ -14,6 +14,7 @@ namespace {
 constexpr int kThumbWidth = 240, kThumbHeight = 427;  // a third of 720 × 1280
 constexpr int kGap = 12;
 constexpr uint8_t kBackground = 40;
+constexpr int kMaxSide = 8192;  // the software renderer's largest frame
 
 bool readPicture(const std::string& path, engine::ImageCodec::Image& image) {
   std::ifstream in(path, std::ios::binary);
@@ -28,10 +29,16 @@ bool readPicture(const std::string& path, engine::ImageCodec::Image& image) {
 bool writeContactSheet(const std::vector<std::string>& pictures, const std::string& path, int columns) {
   if (pictures.empty() || columns < 1) return false;
   const int count = static_cast<int>(pictures.size());
-  const int cols = std::min(columns, count);
+  // Too many pictures for the rows: more columns, so that the sheet stays drawable.
+  const int fittingRows = (kMaxSide - kGap) / (kThumbHeight + kGap);
+  const int cols = std::min(std::max(columns, (count + fittingRows - 1) / fittingRows), count);
   const int rows = (count + cols - 1) / cols;
   const int width = kGap + cols * (kThumbWidth + kGap);
   const int height = kGap + rows * (kThumbHeight + kGap);
+  if (width > kMaxSide) {
+    engine::log("contact sheet: %d pictures are too many for one sheet", count);
+    return false;
+  }
   // The sheet is one frame of the software renderer: each picture a quad,
   // shrunk with its filtering. Design space is the sheet's pixels, y up.
   engine::SoftwareRenderer sheet;
