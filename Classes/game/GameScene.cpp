@@ -4,7 +4,6 @@
 #include <ctime>
 
 #include "account/UserData.h"
-#include "app/AudioPlayer.h"
 #include "app/LocalSettings.h"
 #include "app/TutorialStage.h"
 #include "app/Utils.h"
@@ -12,11 +11,9 @@
 #include "board/BlockPan.h"
 #include "board/MudBlock.h"
 #include "config/GameParam.h"
-#include "config/TextLoader.h"
 #include "engine/2d/LabelBMFont.h"
 #include "engine/2d/Layer.h"
 #include "engine/2d/Scene.h"
-#include "engine/2d/Sprite.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/base/Director.h"
@@ -30,19 +27,12 @@
 #include "game/ChainRewards.h"
 #include "game/GameData.h"
 #include "game/GameLayers.h"
-#include "game/GameResultHandoff.h"
 #include "game/GameSounds.h"
-#include "game/HttpGameResultRequest.h"
-#include "game/PauseMenuDialogLayer.h"
 #include "game/Player.h"
 #include "game/ProgressBar.h"
-#include "game/SpecialItemDialogLayer.h"
 #include "game/Tutorial.h"
 #include "game/UserGameItem.h"
 #include "menu/BaseMenuLayer.h"
-#include "menu/ConfirmDialog.h"
-#include "menu/DialogController.h"
-#include "menu/GameLuckDrawLayer.h"
 #include "menu/MenuController.h"
 #include "menu/MenuScene.h"
 
@@ -50,7 +40,6 @@ namespace {
 
 constexpr float kDesignHeight = 1280;
 constexpr float kRainStartY = 900;
-constexpr float kEndOverlayTime = 1.5f;
 constexpr int kItemMoreTimeSeconds = 5;
 }  // namespace
 
@@ -263,26 +252,8 @@ void GameScene::createBlocks() {
 }
 
 void GameScene::startTimer() { schedule(&GameScene::countTime, 1.0f); }
-
 void GameScene::initWaitForDialog(float /*dt*/) { checkGameStartShow(0); }
-
-void GameScene::checkGameStartShow(int step) {
-  if (step == 0 || step == 1) {
-    // Both answers of the start offer start the game.
-    SpecialItemDialogLayer* offer = SpecialItemDialogLayer::create(false);
-    if (!offer) {
-      engine::log("GameScene: the start offer could not be built; starting");
-      onOKResponseFromSpecialItem(nullptr);
-      return;
-    }
-    offer->buyCallback = engine::Callback<engine::Ref*>(this, &GameScene::onOKResponseFromSpecialItem);
-    offer->closeCallback = offer->buyCallback;
-    DialogController::shareData()->pushDialog(ownerScene_, offer);
-  } else if (step == 2) {
-    initProgressBar();
-    initGamePan();
-  }
-}
+void GameScene::checkGameStartShow(int step) { offers_.checkStart(step); }
 
 void GameScene::onOKResponseFromSpecialItem(engine::Ref* /*sender*/) {
   shareGameScene()->checkGameStartShow(2);
@@ -367,7 +338,6 @@ void GameScene::ChangeScore(float dt) {
 }
 
 void GameScene::setGoldTxt() { topBar_.setGold(GameData::shareData()->getGold()); }
-
 void GameScene::setRainbowProgress(float value, float seconds) { topBar_.setRainbowProgress(value, seconds); }
 
 void GameScene::addScoreEffect(int value, Block* block) {
@@ -447,41 +417,10 @@ void GameScene::closeCrazeModeTimeOut(float /*dt*/) {
 
 // ---- bonus time ----
 
-void GameScene::checkUpdateBonusTime() {
-  if (!BlockController::shareData()->autoRunSpecialBlock(true)) {
-    scheduleOnce(&GameScene::showGameResult, 0.5f);
-    return;
-  }
-  GameLayers::showBonusPicture(endOverlay_);
-  playBounsTimeSound();
-  scheduleOnce(&GameScene::startBonusTime, kEndOverlayTime);
-}
-
-void GameScene::startBonusTime(float /*dt*/) {
-  // The board must be seen while its specials go off.
-  if (endOverlay_) endOverlay_->setVisible(false);
-  runBonusTimeAction();
-}
-
-void GameScene::runBonusTimeAction() {
-  scheduleOnce(&GameScene::updateBonusTime, GameParam::shareGameParam()->bonus_time_delay_time);
-}
-
-void GameScene::updateBonusTime(float /*dt*/) {
-  BlockController* controller = BlockController::shareData();
-  const float delay = GameParam::shareGameParam()->bonus_time_delay_time;
-  // The board settling hands the run back; until then the next look waits.
-  if (controller->isAnimationState()) {
-    scheduleOnce(&GameScene::updateBonusTime, delay);
-    return;
-  }
-  if (controller->autoRunSpecialBlock(false)) {
-    // Should the board never hand the run back, the next look still comes.
-    scheduleOnce(&GameScene::updateBonusTime, delay);
-    return;
-  }
-  scheduleOnce(&GameScene::showGameResult, kEndOverlayTime);
-}
+void GameScene::checkUpdateBonusTime() { ending_.checkBonusTime(); }
+void GameScene::startBonusTime(float /*dt*/) { ending_.startBonusTime(); }
+void GameScene::runBonusTimeAction() { ending_.runBonusTime(); }
+void GameScene::updateBonusTime(float /*dt*/) { ending_.updateBonusTime(); }
 
 // ---- touches ----
 
@@ -592,7 +531,6 @@ void GameScene::disablePauseButton() {
 }
 
 void GameScene::gameLayerTouchEnabled(float /*dt*/) { setTouchOn(true); }
-
 void GameScene::gameLayerTouchDisabled() { setTouchOn(false); }
 
 void GameScene::cleanGamePan() {
@@ -629,63 +567,17 @@ bool GameScene::isDialogShowing() const {
   return false;
 }
 
-void GameScene::pauseSence(engine::Ref* /*sender*/) {
-  if (!TutorialStage::isDone() || gameEnded_) return;
-  // One pause menu at a time.
-  if (paused_ && isDialogShowing()) return;
-  pauseGame();
-  PauseMenuDialogLayer* menu = PauseMenuDialogLayer::create();
-  if (!menu) {
-    // Without its menu a pause could never end.
-    engine::log("GameScene: the pause menu could not be built; going on");
-    resumeGame();
-    return;
-  }
-  menu->callback = engine::Callback<engine::Ref*>(this, &GameScene::resumeSence);
-  DialogController::shareData()->pushDialog(ownerScene_, menu);
-}
+void GameScene::pauseSence(engine::Ref* /*sender*/) { offers_.openPauseMenu(); }
+void GameScene::pauseGame() { offers_.pause(); }
 
-void GameScene::pauseGame() {
-  if (paused_) return;
-  paused_ = true;
-  if (ProgressBar* bar = countdown_.getBar()) bar->pause();
-  if (currentEnemy_) currentEnemy_->setPaused(true);
-  pauseMudExpand();
-  unschedule(&GameScene::updateThinkTimer);
-}
-
-void GameScene::resumeSence(engine::Ref* dialog) {
-  auto* menu = dynamic_cast<PauseMenuDialogLayer*>(dialog);
-  resumeSence(dialog, menu && menu->quit);
-}
-
-void GameScene::resumeSence(engine::Ref* /*dialog*/, bool quit) {
-  if (quit) {
-    backToMainmenu(nullptr);
-  } else {
-    resumeGame();
-  }
-}
-
-void GameScene::resumeGame() {
-  DialogController::shareData()->popDialog();
-  if (!paused_) return;
-  paused_ = false;
-  if (ProgressBar* bar = countdown_.getBar()) bar->resume();
-  thinkCounter_ = 0;
-  if (currentEnemy_) currentEnemy_->setPaused(false);
-  resumeMudExpand();
-  schedule(&GameScene::updateThinkTimer, 1.0f);
-}
-
-void GameScene::keyBackClicked() {
-  if (!TutorialStage::isDone() || isDialogShowing() || !running_ || paused_) return;
-  pauseSence(this);
-}
+void GameScene::resumeSence(engine::Ref* dialog) { offers_.closePauseMenu(dialog); }
+void GameScene::resumeSence(engine::Ref* /*dialog*/, bool quit) { offers_.closePauseMenu(quit); }
+void GameScene::resumeGame() { offers_.resume(); }
+void GameScene::keyBackClicked() { offers_.onBackKey(); }
 
 void GameScene::notifyPause() {
   backgroundTime_ = static_cast<long>(std::time(nullptr));
-  if (running_ && !paused_) pauseSence(this);
+  offers_.onBackground();
 }
 
 void GameScene::notifyResume() {
@@ -708,133 +600,22 @@ void GameScene::backToMainmenu(engine::Ref* /*sender*/) {
 }
 
 void GameScene::pauseMudExpand() { MudBlock::stopAllMud(); }
-
 void GameScene::resumeMudExpand() { MudBlock::resumeAllMud(); }
 
 // ---- end of game ----
 
-void GameScene::doGameEnd() {
-  gameEnded_ = true;
-  if (TutorialStage::isRunning()) {
-    tutorialTakeOver();
-  } else {
-    showGameEnd();
-    setTouchOn(false);
-  }
-  unschedule(&GameScene::countTime);
-  unschedule(&GameScene::playWarning);
-}
-
-void GameScene::showGameEnd() {
-  cleanGamePan();
-  endOverlay_ = GameLayers::buildEndOverlay(kEndOverlayTime);
-  if (playLayer_) playLayer_->addChild(endOverlay_, kEndOverlayZ);
-  scheduleOnce(&GameScene::waitForcheckGameEndShow, kEndOverlayTime);
-  AudioPlayer* audio = AudioPlayer::sharePlayer();
-  if (audio->isBackgroundMusicPlaying()) audio->stopBackgroundMusic();
-  running_ = false;
-  playEffect("endgame.mp3");
-}
-
-void GameScene::waitForcheckGameEndShow(float /*dt*/) {
-  // The lessons take the end over while they run.
-  if (TutorialStage::isRunning()) {
-    tutorialTakeOver();
-    return;
-  }
-  checkGameEndShow(specialGame_ ? 1 : 0);
-}
-
-void GameScene::checkGameEndShow(int step) {
-  if (step == 0) {
-    if (GameData::shareData()->isHopeWinHighScore() && !continueUsed_) {
-      if (SpecialItemDialogLayer* offer = SpecialItemDialogLayer::create(true)) {
-        offer->buyCallback = engine::Callback<engine::Ref*>(this, &GameScene::onOKResponseFromSpecialItemEnd);
-        offer->closeCallback =
-            engine::Callback<engine::Ref*>(this, &GameScene::onCloseResponseFromSpecialItemEnd);
-        DialogController::shareData()->pushDialog(ownerScene_, offer);
-        return;
-      }
-      // Declining is what the game does without the offer.
-      engine::log("GameScene: the continue offer could not be built; going on");
-    }
-    step = 1;
-  }
-  if (step == 1) checkUpdateBonusTime();
-}
-
-void GameScene::onOKResponseFromSpecialItemEnd(engine::Ref* /*sender*/) {
-  continueUsed_ = true;
-  gameEnded_ = false;
-  // The game goes on: the end's next step is void.
-  unschedule(&GameScene::waitForcheckGameEndShow);
-  if (ProgressBar* bar = countdown_.getBar()) bar->setFinish(false);
-  addTime(kContinueSeconds);
-  countdown_.showSecondsLeft();
-  scheduleOnce(&GameScene::progressBarRevive, 0.5f);
-}
-
-void GameScene::progressBarRevive(float /*dt*/) {
-  if (endOverlay_) {
-    endOverlay_->setTouchEnabled(false);
-    endOverlay_->removeFromParentAndCleanup(true);
-    endOverlay_ = nullptr;
-  }
-  running_ = true;
-  countdown_.runDownAgain();
-  startTimer();
-  resumeGame();
-  setTouchOn(true);
-  touchActive_ = false;
-}
-
-void GameScene::onCloseResponseFromSpecialItemEnd(engine::Ref* /*sender*/) {
-  checkGameEndShow(1);
-  resumeGame();
-}
-
-void GameScene::showGameResult(float /*dt*/) {
-  GameResultRequest(1);
-  MenuScene::shareGameScene()->addWaitNet(TextLoader::shareTextLoader()->getString("waitting_net"));
-}
-
-void GameScene::GameResultRequest(float /*dt*/) {
-  if (resultRequested_) return;
-  resultRequested_ = true;
-  HttpGameResultRequest* request = HttpGameResultRequest::create();
-  request->onHttpRequest(this, HttpRequestBase::handler(&GameScene::onHttpGameResultResponse));
-}
+void GameScene::doGameEnd() { ending_.end(); }
+void GameScene::showGameEnd() { ending_.showEnd(); }
+void GameScene::waitForcheckGameEndShow(float /*dt*/) { ending_.afterOverlay(); }
+void GameScene::checkGameEndShow(int step) { offers_.checkContinue(step); }
+void GameScene::onOKResponseFromSpecialItemEnd(engine::Ref* /*sender*/) { offers_.acceptContinue(); }
+void GameScene::progressBarRevive(float /*dt*/) { offers_.revive(); }
+void GameScene::onCloseResponseFromSpecialItemEnd(engine::Ref* /*sender*/) { offers_.declineContinue(); }
+void GameScene::showGameResult(float /*dt*/) { ending_.showResult(); }
+void GameScene::GameResultRequest(float /*dt*/) { ending_.requestResult(); }
 
 void GameScene::onHttpGameResultResponse(engine::HttpClient* client, engine::HttpResponse* response) {
-  resultAnswered_ = true;
-  // A late answer for an earlier game: its scene is gone and another game may run.
-  if (shared_ != this) return;
-  // The game is over: its layers go, the handles with them.
-  removeGameLayers();
-  // The dialogs that follow sit over the game's own backdrop, not over black.
-  if (engine::Sprite* backdrop = engine::Sprite::create("gamescene/background.jpg")) {
-    backdrop->setAnchorPoint(engine::Vec2(0, 0));
-    addChild(backdrop);
-  }
-
-  std::string error;
-  const GameResultHandoff::Next next = GameResultHandoff::apply(client, response, &error);
-  MenuScene::shareGameScene()->removeWaitNet();
-  if (next == GameResultHandoff::Next::Error) {
-    ConfirmDialog* message = ConfirmDialog::create(error);
-    if (!message) {
-      backToMainmenu(nullptr);
-      return;
-    }
-    message->okCallback = engine::Callback<engine::Ref*>(this, &GameScene::backToMainmenu);
-    message->closeCallback = engine::Callback<engine::Ref*>(this, &GameScene::backToMainmenu);
-    engine::Scene* scene = ownerScene_ ? ownerScene_ : engine::Director::getInstance()->getRunningScene();
-    DialogController::shareData()->pushDialog(scene, message);
-  } else if (next == GameResultHandoff::Next::LuckDraw) {
-    GameLuckDrawLayer::showAfterSpecialGame(GameData::shareData()->getGold());
-  } else {
-    GameData::shareData()->checkGameResultShow(0);
-  }
+  ending_.onResultAnswer(client, response);
 }
 
 void GameScene::removeGameLayers() {
@@ -857,11 +638,8 @@ void GameScene::updateTutorial() {
 }
 
 void GameScene::scheduleUpdateTutorial(float /*dt*/) { lessons_.update(); }
-
 void GameScene::tutorialNext() { lessons_.next(); }
-
 void GameScene::tutorialNextAndPause() { lessons_.nextAndPause(); }
-
 void GameScene::tutorialEnd() { lessons_.end(); }
 
 void GameScene::scheduleTutorialNext(float /*dt*/) {
@@ -870,13 +648,9 @@ void GameScene::scheduleTutorialNext(float /*dt*/) {
 }
 
 void GameScene::tutorialTakeOver() { lessons_.takeOver(); }
-
 void GameScene::createTutorialHand() { lessons_.createHand(); }
-
 void GameScene::refreshTutorialHand() { lessons_.refreshHand(); }
-
 void GameScene::hideTutorialHand() { lessons_.hideHand(); }
-
 void GameScene::delayShowDialog(float /*dt*/) { lessons_.showDialogAfterIntro(); }
 
 void GameScene::showDialog() {
@@ -888,7 +662,6 @@ void GameScene::hideDialog() {
 }
 
 void GameScene::tutorialEliminationBegan() { lessons_.eliminationBegan(); }
-
 void GameScene::tutorialCascadeEnded() { lessons_.cascadeEnded(); }
 
 // ---- sounds ----

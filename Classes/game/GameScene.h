@@ -7,7 +7,9 @@
 #include "board/BoardHost.h"
 #include "engine/2d/Layer.h"
 #include "game/GameCountdown.h"
+#include "game/GameEnding.h"
 #include "game/GameLayers.h"
+#include "game/GameOffers.h"
 #include "game/GameTopBar.h"
 #include "game/ModeBackdrop.h"
 #include "game/Player.h"
@@ -41,7 +43,8 @@ class Tutorial;
 // the end drives the end overlay, the continue offer, bonus time and the
 // result request. The board's rules live in BlockController and BlockPan;
 // the board reaches the game through the BoardHost side of this scene. The
-// top bar, the popups and the mode backgrounds are helpers it owns.
+// top bar, the popups, the mode backgrounds, the offers and pause menu and
+// the end of the game are helpers it owns.
 class GameScene : public engine::Layer, public BoardHost {
  public:
   // Touch priority of the board: before the default handlers.
@@ -281,6 +284,10 @@ class GameScene : public engine::Layer, public BoardHost {
   void scheduleCrazeModeEnd(float seconds) override;
 
  private:
+  // The helpers that run whole stretches of the game work on its state.
+  friend class GameOffers;
+  friend class GameEnding;
+
   static GameScene* shared_;
   static GameScene* bare_;  // the stand-in made when none was registered
 
@@ -308,6 +315,8 @@ class GameScene : public engine::Layer, public BoardHost {
   engine::Scene* ownerScene_ = nullptr;  // our parent
   engine::RefPtr<Block> scoreEffectBlock_;
   TutorialLessons lessons_{*this};
+  GameOffers offers_{*this};
+  GameEnding ending_{*this};
   bool touchActive_ = false;
   int trackedTouchId_ = -1;
   engine::LayerColor* endOverlay_ = nullptr;  // a child of playLayer_, kept by the tree
