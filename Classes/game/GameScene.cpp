@@ -468,8 +468,23 @@ void GameScene::runBonusTimeAction() {
 }
 
 void GameScene::updateBonusTime(float /*dt*/) {
-  if (BlockController::shareData()->autoRunSpecialBlock(false)) return;
+  if (BlockController::shareData()->autoRunSpecialBlock(false)) {
+    scheduleOnce(&GameScene::checkBonusTimeStall, kBonusStallSeconds);
+    return;
+  }
   scheduleOnce(&GameScene::showGameResult, kEndOverlayTime);
+}
+
+void GameScene::checkBonusTimeStall(float /*dt*/) {
+  BlockController* controller = BlockController::shareData();
+  if (!controller->isBonusAutoRun()) return;
+  if (controller->isAnimationState()) {
+    scheduleOnce(&GameScene::checkBonusTimeStall, kBonusStallSeconds);
+    return;
+  }
+  // A pending next step keeps its due time, so this adds none.
+  engine::log("GameScene: bonus time went on from an idle board");
+  runBonusTimeAction();
 }
 
 // ---- touches ----
