@@ -271,7 +271,6 @@ Storage::Outcome SqliteStorage::transact(const Work& work) {
       return pending.outcome;
     }
     queue_.push_back(&pending);
-    queueLength_.store(queue_.size(), std::memory_order_relaxed);
     if (!writing_ && writerAsleep_) queued_.notify_one();
   }
   return pending.await();
@@ -280,15 +279,6 @@ Storage::Outcome SqliteStorage::transact(const Work& work) {
 bool SqliteStorage::writerMayGo() const { return !writing_ && (!queue_.empty() || stopping_); }
 
 void SqliteStorage::awaitBatch(std::unique_lock<std::mutex>& lock) {
-  if (writerMayGo()) return;
-  // Under load the next request comes within microseconds: watching for it a
-  // little while spares it the wait for this thread to be woken and scheduled.
-  lock.unlock();
-  const auto until = std::chrono::steady_clock::now() + kWatchBeforeSleeping;
-  while ((queueLength_.load(std::memory_order_relaxed) == 0 || writing_.load(std::memory_order_relaxed)) &&
-         std::chrono::steady_clock::now() < until) {
-  }
-  lock.lock();
   writerAsleep_ = true;
   queued_.wait(lock, [this] { return writerMayGo(); });
   writerAsleep_ = false;
@@ -306,7 +296,6 @@ void SqliteStorage::writeLoop() {
         batch.push_back(queue_.front());
         queue_.pop_front();
       }
-      queueLength_.store(queue_.size(), std::memory_order_relaxed);
       writing_ = true;
     }
     runBatch(batch);
@@ -330,6 +319,7 @@ SqliteStorage::Connection* SqliteStorage::borrowReader(std::string& error) {
   std::unique_ptr<Connection> fresh = connect(error);
   if (!fresh) return nullptr;
   fresh->run("PRAGMA query_only=1");
+  fresh->run("PRAGMA mmap_size=268435456");
   std::lock_guard<std::mutex> lock(readersMutex_);
   readers_.push_back(std::move(fresh));
   return readers_.back().get();
@@ -389,12 +379,15 @@ void SqliteStorage::writeBatch(const std::vector<Pending*>& batch) {
     held.clear();
   };
   for (Pending* pending : batch) {
-    if (!writer_->inTransaction() && !writer_->control("BEGIN IMMEDIATE", &error)) {
+    // The first work of a transaction needs no savepoint: rolling it back
+    // rolls back the transaction, which holds nothing else yet.
+    const bool first = !writer_->inTransaction();
+    if (first && !writer_->control("BEGIN IMMEDIATE", &error)) {
       ServerLog::write("storage: cannot begin a transaction: %s", error.c_str());
       pending->outcome = Outcome::Failed;
       continue;
     }
-    writer_->control("SAVEPOINT work");
+    if (!first) writer_->control("SAVEPOINT work");
     bool keep = false;
     bool failed = true;
     try {
@@ -412,12 +405,16 @@ void SqliteStorage::writeBatch(const std::vector<Pending*>& batch) {
       continue;
     }
     if (keep && !failed) {
-      writer_->control("RELEASE work");
+      if (!first) writer_->control("RELEASE work");
       pending->outcome = Outcome::Committed;
       held.push_back(pending);
     } else {
-      writer_->control("ROLLBACK TO work");
-      writer_->control("RELEASE work");
+      if (first) {
+        writer_->control("ROLLBACK");
+      } else {
+        writer_->control("ROLLBACK TO work");
+        writer_->control("RELEASE work");
+      }
       pending->outcome = failed ? Outcome::Failed : Outcome::RolledBack;
     }
   }

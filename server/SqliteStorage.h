@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -43,8 +42,6 @@ class SqliteStorage : public Storage {
 
   // Requests sharing one commit at most.
   static constexpr std::size_t kMaxBatch = 32;
-  // How long the idle writer thread watches the queue before it sleeps.
-  static constexpr std::chrono::microseconds kWatchBeforeSleeping{200};
 
   // What the writer connection has done so far: every request waits for it
   // in turn, so its processor time per request bounds the server's rate.
@@ -78,10 +75,8 @@ class SqliteStorage : public Storage {
   std::condition_variable queued_;
   std::deque<Pending*> queue_;
   bool stopping_ = false;
-  // A batch holds the writer connection; changed under queueMutex_, watched without it.
-  std::atomic<bool> writing_{false};
-  bool writerAsleep_ = false;                // the writer thread waits on queued_
-  std::atomic<std::size_t> queueLength_{0};  // queue_.size(), watched without the lock
+  bool writing_ = false;       // a batch holds the writer connection
+  bool writerAsleep_ = false;  // the writer thread waits on queued_
   std::atomic<uint64_t> batches_{0}, works_{0}, writerCpuNs_{0};
   std::thread writerThread_;
 

@@ -468,23 +468,19 @@ void GameScene::runBonusTimeAction() {
 }
 
 void GameScene::updateBonusTime(float /*dt*/) {
-  if (BlockController::shareData()->autoRunSpecialBlock(false)) {
-    scheduleOnce(&GameScene::checkBonusTimeStall, kBonusStallSeconds);
+  BlockController* controller = BlockController::shareData();
+  const float delay = GameParam::shareGameParam()->bonus_time_delay_time;
+  // The board settling hands the run back; until then the next look waits.
+  if (controller->isAnimationState()) {
+    scheduleOnce(&GameScene::updateBonusTime, delay);
+    return;
+  }
+  if (controller->autoRunSpecialBlock(false)) {
+    // Should the board never hand the run back, the next look still comes.
+    scheduleOnce(&GameScene::updateBonusTime, delay);
     return;
   }
   scheduleOnce(&GameScene::showGameResult, kEndOverlayTime);
-}
-
-void GameScene::checkBonusTimeStall(float /*dt*/) {
-  BlockController* controller = BlockController::shareData();
-  if (!controller->isBonusAutoRun()) return;
-  if (controller->isAnimationState()) {
-    scheduleOnce(&GameScene::checkBonusTimeStall, kBonusStallSeconds);
-    return;
-  }
-  // A pending next step keeps its due time, so this adds none.
-  engine::log("GameScene: bonus time went on from an idle board");
-  runBonusTimeAction();
 }
 
 // ---- touches ----

@@ -73,9 +73,6 @@ class GameScene : public engine::Layer, public BoardHost {
   // Ticks an empty countdown waits for the board to come to rest before it
   // ends the game anyway: no removal or fall runs this long.
   static constexpr int kBoardRestTicks = 10;
-  // Seconds after a special of bonus time went off before an idle board is
-  // taken as its end.
-  static constexpr float kBonusStallSeconds = 2.0f;
 
   // The running game; a bare scene object when none is registered.
   static GameScene* shareGameScene();
@@ -139,9 +136,6 @@ class GameScene : public engine::Layer, public BoardHost {
   void checkUpdateBonusTime();
   void runBonusTimeAction() override;
   void updateBonusTime(float dt);
-  // Bonus time goes on when a special set off leaves the board idle without
-  // reporting back.
-  void checkBonusTimeStall(float dt);
   void startBonusTime(float dt);
 
   // ---- touches ----

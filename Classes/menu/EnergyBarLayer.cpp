@@ -65,6 +65,12 @@ bool EnergyBarLayer::init() {
   return true;
 }
 
+void EnergyBarLayer::onEnter() {
+  BaseMenuLayer::onEnter();
+  if (auto* add = group_->getWidgetByName("ui_heart_add_btn"))
+    add->addTouchEventListener(this, &BaseMenuLayer::onBtnTouch);
+}
+
 void EnergyBarLayer::startTimers(float drawInterval) {
   unschedule(&EnergyBarLayer::refreshHeart);
   unschedule(&EnergyBarLayer::heartTimer);

@@ -23,6 +23,9 @@ class EnergyBarLayer : public BaseMenuLayer {
   static void purge();
 
   bool init() override;
+  // A scene cleaned up around the bar (the menu while a game runs) drops its
+  // button's listener: it is wired again each time the bar shows.
+  void onEnter() override;
   void define_type() override { typeName = "EnergyBarLayer"; }
   // The bar never takes the back key and never blocks touches.
   void keyBackClicked() override {}

@@ -22,9 +22,7 @@ bool TopBarLayer::init() {
   group_ = engine::ui::LayoutLoader::loadGroup("menuscene/TopBar.json", kTouchPriority, false);
   if (!group_) return false;
   addChild(group_);
-  for (const char* name : {"TopAddGoldBtn", "TopAddCrystalBtn"})
-    if (auto* button = group_->getWidgetByName(name))
-      button->addTouchEventListener(this, &BaseMenuLayer::onBtnTouch);
+  wireButtons();
   if (engine::ui::Widget* area = group_->getWidgetByName("TopExpArea")) {
     expBar_ = ProgressBar::create();
     expBar_->initProgress(nullptr, "menuscene/ui_bar_front.png", "menuscene/ui_bar_mid.png",
@@ -38,6 +36,17 @@ bool TopBarLayer::init() {
   shownDiamond = account->Diamond;
   notifyRefresh();
   return true;
+}
+
+void TopBarLayer::onEnter() {
+  BaseMenuLayer::onEnter();
+  wireButtons();
+}
+
+void TopBarLayer::wireButtons() {
+  for (const char* name : {"TopAddGoldBtn", "TopAddCrystalBtn"})
+    if (auto* button = group_->getWidgetByName(name))
+      button->addTouchEventListener(this, &BaseMenuLayer::onBtnTouch);
 }
 
 void TopBarLayer::setLabel(const char* name, const std::string& text) {

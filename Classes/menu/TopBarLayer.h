@@ -16,6 +16,9 @@ class TopBarLayer : public BaseMenuLayer {
 
   static TopBarLayer* create() { return engine::createAndInit<TopBarLayer>(); }
   bool init() override;
+  // The menu scene is cleaned up while a game runs, which drops the
+  // buttons' listeners: they are wired again each time the bar shows.
+  void onEnter() override;
   void define_type() override { typeName = "TopBarLayer"; }
   void keyBackClicked() override {}
   void onBtnAnimEnd(engine::ui::Widget* widget) override;
@@ -40,6 +43,7 @@ class TopBarLayer : public BaseMenuLayer {
 
  private:
   void setLabel(const char* name, const std::string& text);
+  void wireButtons();
 
   engine::ui::TouchGroup* group_ = nullptr;  // a child
   ProgressBar* expBar_ = nullptr;            // in the group's tree

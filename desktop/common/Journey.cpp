@@ -232,7 +232,7 @@ int Journey::run(const std::vector<JourneyStep>& steps) {
     }
     // Let it settle (appearing animations), still watching for errors.
     shownFor = 0;
-    for (int f = 0; f < kSettleFrames && player_.frame(); ++f) {
+    for (int f = 0; f < step.settleFrames && player_.frame(); ++f) {
       message = unexpectedMessage(step);
       if (message.empty())
         shownFor = 0;

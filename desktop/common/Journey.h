@@ -19,6 +19,7 @@ struct JourneyStep {
   Sight arrived;
   int maxFrames = 60 * 30;       // the screen must be there within this many frames
   bool messageExpected = false;  // a message box on the way is part of the screen
+  int settleFrames = 60;         // before its picture (appearing animations)
 };
 
 namespace journey {
@@ -82,7 +83,7 @@ class Journey {
   int run(const std::vector<JourneyStep>& steps);
   const std::vector<std::string>& getPictures() const { return pictures_; }
 
-  // Frames a screen is given to settle (appear animations) before its picture.
+  // Frames a screen is given to settle by default (appear animations).
   static constexpr int kSettleFrames = 60;
 
  private:

@@ -134,7 +134,8 @@ std::vector<JourneyStep> journeyRoute() {
       {"game", tap("close_btn"), seesBoard()},
       {"continue-offer", playUntil(sees("molishijian_title")), sees("molishijian_title")},
       {"new-score", tap("close_btn"), sees("ui_new_high_score")},
-      {"result", tap("ui_ok_btn"), seesAll({"ui_tongji", "ui_yellow_button"})},
+      // The result: the defeated enemies' cards land, its numbers count up.
+      {"result", tap("ui_ok_btn"), seesAll({"ui_tongji", "ui_yellow_button"}), kScreenFrames, false, 60 * 4},
       // Back home: a heart fewer, the week's score on the player's row.
       // (The result's buttons wake once its count-up is skipped with a tap, or ends.)
       {"ranking-after-game", resultToRanking(), backTo("ui_game_rank", "ui_tongji")},

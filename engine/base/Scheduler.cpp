@@ -32,6 +32,15 @@ void Scheduler::schedule(SelSchedule selector, Ref* target, float interval, unsi
   TargetEntry& e = findOrCreate(target, paused);
   for (Timer& t : e.timers) {
     if (t.selector == selector && !t.removed) {
+      if (t.firing) {
+        // Scheduled again from its own callback: after this run it starts
+        // over as asked, instead of ending with the run.
+        t.interval = interval;
+        t.repeat = repeat;
+        t.delay = delay;
+        t.rearmed = true;
+        return;
+      }
       t.interval = interval;  // rescheduling only changes the interval
       return;
     }
@@ -154,9 +163,16 @@ void Scheduler::update(float dt) {
       if (e->paused) break;
       if (e->timers[i].removed) continue;
       Timer timer = e->timers[i];  // the callback may grow the vector
+      e->timers[i].firing = true;
       bool fired = fireTimer(timer, e->target.get(), dt);
       Timer& stored = e->timers[i];
-      if (!stored.removed) {
+      stored.firing = false;
+      if (stored.rearmed && !stored.removed) {
+        stored.rearmed = false;
+        stored.elapsed = 0;
+        stored.delayDone = false;
+        stored.timesFired = 0;
+      } else if (!stored.removed) {
         stored.elapsed = timer.elapsed;
         stored.delayDone = timer.delayDone;
         stored.timesFired = timer.timesFired;

@@ -69,6 +69,9 @@ class Scheduler {
     unsigned timesFired = 0;
     bool delayDone = false;
     bool removed = false;
+    // Its callback is running; scheduling it again from there starts it anew.
+    bool firing = false;
+    bool rearmed = false;
   };
   struct TargetEntry {
     RefPtr<Ref> target;
@@ -90,7 +93,7 @@ class Scheduler {
   std::vector<TargetEntry*> creationOrder_;  // deterministic timer order
   std::vector<TargetEntry*> updateOrder_;    // sorted by (priority, insertion)
   bool updateOrderDirty_ = false;
-  std::vector<TargetEntry*> tickList_;     // reused every tick: no allocation in steady frames
+  std::vector<TargetEntry*> tickList_;  // reused every tick: no allocation in steady frames
   unsigned long nextUpdateOrder_ = 0;
   bool ticking_ = false;
   bool needsCollect_ = false;

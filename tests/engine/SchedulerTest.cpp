@@ -29,6 +29,12 @@ struct Ticker : Node {
   int later = 0;
   void other(float) {}
   void countLater(float) { ++later; }
+  int again = 0;
+  // A one-shot that asks for itself once more from its own run.
+  void onceAgain(float) {
+    fired.push_back(Director::getInstance()->getTotalFrames());
+    if (++again < 2) scheduleOnce(&Ticker::onceAgain, 0.1f);
+  }
   void selfRemoving(float) {
     ++updates;
     unschedule(&Ticker::selfRemoving);
@@ -94,6 +100,15 @@ TEST_F(SchedulerTest, OnceAndUnscheduleFromInsideATick) {
   EXPECT_EQ(t->later, 20);
   EXPECT_EQ(t->fired.size(), 1u);
   EXPECT_FALSE(t->isScheduled(&Ticker::tick));
+}
+
+TEST_F(SchedulerTest, AOneShotScheduledAgainFromItsOwnRunFiresAgain) {
+  auto* t = add(Ticker::make());
+  t->scheduleOnce(&Ticker::onceAgain, 0.1f);
+  host.step(30);
+  ASSERT_EQ(t->fired.size(), 2u) << "the second run was not lost with the first";
+  EXPECT_NEAR(static_cast<double>(t->fired[1] - t->fired[0]), 6, 1);
+  EXPECT_FALSE(t->isScheduled(&Ticker::onceAgain));
 }
 
 TEST_F(SchedulerTest, CallbacksStopOffTheSceneAndResumeOnReturn) {

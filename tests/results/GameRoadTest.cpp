@@ -3,10 +3,13 @@
 // and the ways it is refused or fails.
 #include "RoadFixture.h"
 #include "engine/ui/TextLabel.h"
+#include "menu/EnergyBarLayer.h"
 #include "menu/GameResultEnemyCardLayer.h"
+#include "menu/HeartShopDialog.h"
 #include "menu/LevelUpDialogLayer.h"
 #include "menu/NewScoreDialogLayer.h"
 #include "menu/TopBarLayer.h"
+#include "shop/GoldShopLayer.h"
 
 namespace {
 
@@ -108,6 +111,28 @@ TEST_F(GameRoadTest, ShopGameResultsAndBackToTheRankingWithOneHeartFewerAndTheWe
   const RankPlayer* own = user->getARankData(user->getUserId32(), user->weekRanking);
   ASSERT_NE(own, nullptr);
   EXPECT_EQ(own->Score, total);
+
+  // The bars lived through the game's scene: their buttons still open their shops.
+  settle();
+  MenuController* menu = MenuController::shareData();
+  const struct {
+    const char* button;
+    int tab;
+  } plusButtons[] = {{"TopAddGoldBtn", GoldShopLayer::kGoldTab},
+                     {"TopAddCrystalBtn", GoldShopLayer::kDiamondTab}};
+  for (const auto& plus : plusButtons) {
+    press(topBar->getWidgets()->getWidgetByName(plus.button));
+    host.advance(0.7f);
+    auto* currencyShop = dynamic_cast<GoldShopLayer*>(menu->getCurrentLayer());
+    ASSERT_NE(currencyShop, nullptr) << plus.button;
+    EXPECT_EQ(currencyShop->getShopTab(), plus.tab) << plus.button;
+    menu->pop();
+    host.advance(0.7f);
+    settle();
+  }
+  EnergyBarLayer* heartBar = EnergyBarLayer::shareEnergyBarLayer(false);
+  press(heartBar->getWidgets()->getWidgetByName("ui_heart_add_btn"));
+  EXPECT_NE(dynamic_cast<HeartShopDialog*>(DialogController::shareData()->getCurrentDialog()), nullptr);
 }
 
 TEST_F(GameRoadTest, PlayAgainLeadsFromTheResultsStraightBackToTheShop) {

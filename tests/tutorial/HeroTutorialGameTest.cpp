@@ -84,7 +84,12 @@ TEST_F(HeroTutorialTest, TheHeroLessonsLeadIntoAFreeGameWhoseResultTheServerTake
 
   ASSERT_GT(playUntil(
                 player, [&] { return keep->isResultAnswered(); }, 60L * 60 * 5),
-            0);
+            0)
+      << "ended " << keep->isGameEnded() << " requested " << keep->isResultRequested() << " declined "
+      << player.getOffersDeclined() << " dialog " << keep->isDialogShowing() << " frames "
+      << player.getFrames() << " paused " << keep->isPaused() << " bonus "
+      << BlockController::shareData()->isBonusAutoRun() << " anim "
+      << BlockController::shareData()->isAnimationState();
   EXPECT_EQ(lesson(), 17);
   EXPECT_GT(player.getFreeChains(), 0);
   // The server took the result: the game is finished there with its score.
