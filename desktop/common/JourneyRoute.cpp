@@ -184,8 +184,8 @@ std::vector<JourneyStep> journeyRoute() {
       // First start: once the pictures are loaded the lessons' first game opens with its
       // story; read on, its hand shows the first chain to draw.
       {"first-lesson", nothing(), seesLesson()},
-      {"first-chain-lesson", followLessons(seesHand()), allOf({seesBoard(), seesHand()}), kScreenFrames,
-       false, 20},
+      {"first-chain-lesson", followLessons(seesHand()), allOf({seesBoard(), seesHand(), seesLesson()}),
+       kScreenFrames, false, 20},
       // The player follows the hand and reads the lessons through the first game; its
       // last tap leads to the title, which asks how to play: as a guest.
       {"title-after-lessons", followLessons(sees("tourist_button")), sees("tourist_button")},
@@ -202,7 +202,7 @@ std::vector<JourneyStep> journeyRoute() {
       // The hero game: the pet fights beside the player, the lessons guide the first moves.
       {"hero-game",
        then({tap("ui_close_btn"), waitUntil(sees("ui_shop_start_btn")), pause(), tap("ui_shop_start_btn")}),
-       boardOrOffer()},
+       allOf({seesBoard(), seesLesson()})},
       {"hero-game-over", followLessons(afterGame()), afterGame()},
       {"hero-result", answerUntilResult(), seesAll({"ui_tongji", "ui_green_button"}), kScreenFrames, false,
        60 * 4},
