@@ -2,7 +2,8 @@
 // background, 42 blocks, labels and a draw node, then the same with a scissor
 // clip and with a masked (alpha-tested) clip. On SDL's software renderer (what
 // the off-screen pictures use), and, when a display is present, on a hidden
-// window's accelerated renderer, shown every frame (no vsync).
+// window's accelerated renderer, shown every frame (no vsync); and by the
+// engine's own SoftwareRenderer, which draws the headless journey's pictures.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,7 @@
 #include "engine/base/Director.h"
 #include "engine/host/SdlHost.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "engine/render/software/SoftwareRenderer.h"
 #include "engine/textures/Texture2D.h"
 
 using namespace engine;
@@ -39,12 +41,14 @@ Texture2D* picture(int w, int h, bool disc) {
 }
 
 enum class Clip { None, Scissor, Mask };
+enum class Backend { SdlSoftware, SdlWindow, Engine };
 
 // The scene in the director, drawn by an SdlRenderer on a scratch surface's
 // software renderer or on a hidden window's renderer.
 class BenchFrame {
  public:
-  BenchFrame(Clip clip, bool onWindow) {
+  BenchFrame(Clip clip, Backend backend) {
+    const bool onWindow = backend == Backend::SdlWindow;
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
     if (onWindow) {
       if (!SdlHost::displayAvailable() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
@@ -57,7 +61,10 @@ class BenchFrame {
     if (!sdl_) return;
     auto* director = Director::getInstance();
     director->reset();
-    director->setRenderer(std::make_unique<SdlRenderer>(sdl_));
+    if (backend == Backend::Engine)
+      director->setRenderer(std::make_unique<SoftwareRenderer>());
+    else
+      director->setRenderer(std::make_unique<SdlRenderer>(sdl_));
     Scene* scene = Scene::create();
     scene->addChild(Sprite::createWithTexture(picture(720, 1280, false)));
     scene->getChildren().back()->setAnchorPoint(Vec2(0, 0));
@@ -122,8 +129,8 @@ class BenchFrame {
   SDL_Renderer* sdl_ = nullptr;
 };
 
-void runFrames(benchmark::State& state, bool onWindow) {
-  BenchFrame frame(static_cast<Clip>(state.range(0)), onWindow);
+void runFrames(benchmark::State& state, Backend backend) {
+  BenchFrame frame(static_cast<Clip>(state.range(0)), backend);
   if (!frame.ready()) {
     state.SkipWithError("no renderer (a window needs a display)");
     return;
@@ -132,8 +139,9 @@ void runFrames(benchmark::State& state, bool onWindow) {
   state.counters["draws"] = Director::getInstance()->getRenderer()->getDrawCount();
 }
 
-void BM_SoftwareFrame(benchmark::State& state) { runFrames(state, false); }
-void BM_WindowFrame(benchmark::State& state) { runFrames(state, true); }
+void BM_SoftwareFrame(benchmark::State& state) { runFrames(state, Backend::SdlSoftware); }
+void BM_WindowFrame(benchmark::State& state) { runFrames(state, Backend::SdlWindow); }
+void BM_EngineSoftwareFrame(benchmark::State& state) { runFrames(state, Backend::Engine); }
 
 void clipCases(benchmark::internal::Benchmark* b) {
   b->Arg(static_cast<int>(Clip::None))
@@ -144,6 +152,7 @@ void clipCases(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_SoftwareFrame)->Apply(clipCases);
 BENCHMARK(BM_WindowFrame)->Apply(clipCases);
+BENCHMARK(BM_EngineSoftwareFrame)->Apply(clipCases);
 
 }  // namespace
 

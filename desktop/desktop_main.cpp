@@ -25,7 +25,6 @@
 #include "common/ConfigurationFailureNotice.h"
 #include "common/DemoGame.h"
 #include "common/HostOptions.h"
-#include "common/JourneyRun.h"
 #include "common/JourneyWorld.h"
 #include "config/ConfigurationFailure.h"
 #include "config/TextLoader.h"
@@ -36,6 +35,7 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/SdlHost.h"
 #include "jni/NativeEntry.h"
+#include "sdl/SdlJourneyRun.h"
 
 namespace {
 
@@ -187,7 +187,7 @@ int main(int argc, char** argv) {
   engine::Director* director = engine::Director::getInstance();
   bool ok = true;
   if (options.common.journey) {
-    ok = runJourney(options.common, *host, *world) == 0;
+    ok = runJourneyOnSdl(options.common, *host, *world) == 0;
   } else if (options.common.demo) {
     // The bot drives the frames; the window still draws, presents and listens.
     engine::HeadlessHost touches;

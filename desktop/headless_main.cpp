@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/ChannelName.h"
 #include "common/ConfigurationFailureNotice.h"
@@ -29,9 +30,11 @@
 #include "common/JourneyRun.h"
 #include "common/JourneyWorld.h"
 #include "engine/base/Director.h"
+#include "engine/base/Log.h"
 #include "engine/host/HeadlessHost.h"
-#include "engine/host/SdlHost.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/software/SoftwareRenderer.h"
 #include "jni/NativeEntry.h"
 
 namespace {
@@ -86,20 +89,44 @@ bool parseArgs(int argc, char** argv, Options& o) {
   return !(o.common.demo && o.common.journey);
 }
 
-// The journey draws its pictures in software, and only those.
+// The screen as it stands drawn in software and written as a PNG file.
+bool saveScreen(const std::string& path) {
+  engine::Director* director = engine::Director::getInstance();
+  // Drawn twice: some screens (the inbox's rows) only look right from their
+  // second drawing on, as they always do in a window.
+  director->drawScene();
+  director->drawScene();
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba;
+  engine::Renderer* renderer = director->getRenderer();
+  if (!renderer || !renderer->readPixels(w, h, rgba)) {
+    engine::log("game_headless: no frame to save as \"%s\"", path.c_str());
+    return false;
+  }
+  return engine::savePng(path, w, h, rgba);
+}
+
+// The journey draws its pictures in software, and only those: the frames in
+// between are stepped without drawing.
 int playJourney(const Options& options) {
   JourneyWorld world;  // before the start-up reads the stored settings
-  std::unique_ptr<engine::SdlHost> pictures = engine::SdlHost::openOffscreen();
-  if (!pictures) {
-    std::fprintf(stderr, "game_headless: cannot draw the journey's pictures (see the log)\n");
-    return 1;
-  }
+  engine::Director* director = engine::Director::getInstance();
+  director->setRenderer(std::make_unique<engine::SoftwareRenderer>());
+  director->setDrawsEveryFrame(false);
   nativeOnLoad(nullptr);
   nativeInit(options.common.width, options.common.height);
-  int status = noticeConfigurationFailure() ? 1 : runJourney(options.common, *pictures, world);
+  engine::HeadlessHost host;
+  JourneyFrames frames;
+  frames.step = [&](float dt) {
+    (void)dt;  // the host steps the director's own interval
+    host.step();
+    return true;
+  };
+  frames.save = saveScreen;
+  int status = noticeConfigurationFailure() ? 1 : runJourney(options.common, frames, world);
   if (noticeConfigurationFailure()) status = 1;
   nativeDestroy();
-  pictures.reset();
+  director->setDrawsEveryFrame(true);
   return status;
 }
 

@@ -595,6 +595,12 @@ bool BlockController::isAnimationState() {
     }
     if (anyRunning) break;
   }
+  // A rainbow or hero on its way flies outside the grid; until it lands the
+  // board is not idle, or a chain drawn meanwhile would race the landing.
+  if (!anyRunning) {
+    BlockPan* pan = BoardHost::current()->getBlockPan();
+    anyRunning = pan && pan->isArrivalInFlight();
+  }
   if (!anyRunning) {
     if (specialAnimationState_) {
       engine::log("-----------------------------------------force removeSpecialAnimationState!");
@@ -606,6 +612,15 @@ bool BlockController::isAnimationState() {
     }
   }
   return specialAnimationState_ || animationState_ || getRemovedBlockCount() > 0 || !moveBlocks_.empty();
+}
+
+void BlockController::releaseStuckBoard() {
+  engine::log("BlockController: %d removals and %d falls given up", static_cast<int>(removedBlocks_.size()),
+              static_cast<int>(moveBlocks_.size()));
+  removedBlocks_.clear();
+  moveBlocks_.clear();
+  // Without the end-of-game callbacks: the caller decides what follows.
+  animationState_ = specialAnimationState_ = false;
 }
 
 // ---- special blocks and hint ----

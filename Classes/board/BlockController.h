@@ -117,6 +117,9 @@ class BlockController : public engine::Ref {
   void removeSpecialAnimationState();
   // Also a watchdog: flags left set while no block moves are cleared.
   bool isAnimationState();
+  // Gives up on removals and falls that never reported back, so the board
+  // counts as idle again; the blocks stay where they are.
+  void releaseStuckBoard();
 
   // ---- special blocks and hint ----
   Block* getTriggerBlock() const { return triggerBlock_.get(); }

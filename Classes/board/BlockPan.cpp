@@ -533,6 +533,8 @@ void BlockPan::createRainbowBlock() {
   // The target waits for the landing; the action keeps it alive until then.
   rainbowTargets_.push_back(target);
   rainbow->runAction(engine::Sequence::create(steps));
+  forgetFlight(nullptr);
+  flights_.push_back(rainbow);
   controller->setSpecialAnimationState();
   host->playEffect("creat_rainbow.mp3");
 }
@@ -559,6 +561,7 @@ void BlockPan::ChangeObjectForRainbowBlockCallFunc(engine::Node* node, void* dat
     rainbow->removeFromParentAndCleanup(true);
     target->removeFromParentAndCleanup(true);
   }
+  forgetFlight(node);
   BlockController::shareData()->removeSpecialAnimationState();
 }
 
@@ -575,6 +578,8 @@ void BlockPan::createNewHero() {
            engine::JumpTo::create(kArrivalJumpTime, target->getPosition(), kHeroJumpHeight, 1)),
        engine::CallFuncN::create(this, &BlockPan::ChangeObjectForHeroBlockCallFunc)}));
   heroTarget_ = target;
+  forgetFlight(nullptr);
+  flights_.push_back(icon);
   controller->setSpecialAnimationState();
 }
 
@@ -598,7 +603,24 @@ void BlockPan::ChangeObjectForHeroBlockCallFunc(engine::Node* object) {
     target->removeFromParentAndCleanup(true);
     icon->removeFromParentAndCleanup(true);
   }
+  forgetFlight(object);
   controller->removeSpecialAnimationState();
+}
+
+void BlockPan::forgetFlight(engine::Node* node) {
+  // Flights cut short are forgotten with the one that landed.
+  flights_.erase(std::remove_if(flights_.begin(), flights_.end(),
+                                [node](const engine::RefPtr<engine::Node>& flight) {
+                                  return flight.get() == node || !flight->isRunning() ||
+                                         flight->getNumberOfRunningActions() == 0;
+                                }),
+                 flights_.end());
+}
+
+bool BlockPan::isArrivalInFlight() const {
+  return std::any_of(flights_.begin(), flights_.end(), [](const engine::RefPtr<engine::Node>& node) {
+    return node->isRunning() && node->getNumberOfRunningActions() > 0;
+  });
 }
 
 void BlockPan::update(float dt) {

@@ -81,6 +81,11 @@ class BlockPan : public engine::Layer {
   void createNewHero();
   // The hero icon has landed on its target.
   void ChangeObjectForHeroBlockCallFunc(engine::Node* object);
+  // The block the hero icon in the air is aimed at; none when no hero comes.
+  Block* getHeroTarget() const { return heroTarget_.get(); }
+  // Whether a rainbow or a hero is still on its way to the board. Neither
+  // flies inside the grid, yet both land on it.
+  bool isArrivalInFlight() const;
 
   engine::Layer* getGameLayer() const { return gameLayer_; }
   engine::Layer* getTileLayer() const { return tileLayer_; }
@@ -108,4 +113,8 @@ class BlockPan : public engine::Layer {
   // Blocks waiting for an arrival in the air to land on them.
   BlockList rainbowTargets_;
   engine::RefPtr<Block> heroTarget_;
+  // What is in the air: a flight cut short (its node gone or stopped) no
+  // longer counts.
+  std::vector<engine::RefPtr<engine::Node>> flights_;
+  void forgetFlight(engine::Node* node);
 };

@@ -308,7 +308,20 @@ void GameScene::countTime(float /*dt*/) {
   const GameCountdown::Warning warning = countdown_.tick(elapsed_ >= 0);
   if (warning == GameCountdown::Warning::Stopped) unschedule(&GameScene::playWarning);
   if (warning == GameCountdown::Warning::Started) schedule(&GameScene::playWarning, 1.0f);
-  if (countdown_.isFinished() && !BlockController::shareData()->isAnimationState()) doGameEnd();
+  if (countdown_.isFinished()) {
+    BlockController* controller = BlockController::shareData();
+    if (!controller->isAnimationState()) {
+      doGameEnd();
+    } else if (++boardWaitTicks_ >= kBoardRestTicks) {
+      // A board that never reports back must not keep the game from ending.
+      engine::log("GameScene: the board is still busy %d s after time ran out; the game ends",
+                  boardWaitTicks_);
+      controller->releaseStuckBoard();
+      doGameEnd();
+    }
+  } else {
+    boardWaitTicks_ = 0;
+  }
   elapsed_ += 1;
 }
 

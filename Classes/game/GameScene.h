@@ -70,6 +70,9 @@ class GameScene : public engine::Layer, public BoardHost {
   // Idle seconds before a hint: the counter must pass this.
   static constexpr int kThinkLimit = 5;
   static constexpr float kContinueSeconds = 10;
+  // Ticks an empty countdown waits for the board to come to rest before it
+  // ends the game anyway: no removal or fall runs this long.
+  static constexpr int kBoardRestTicks = 10;
 
   // The running game; a bare scene object when none is registered.
   static GameScene* shareGameScene();
@@ -290,6 +293,7 @@ class GameScene : public engine::Layer, public BoardHost {
   engine::Node* stageLayer_ = nullptr;
   engine::Node* playLayer_ = nullptr;
   float elapsed_ = -1;
+  int boardWaitTicks_ = 0;
   int thinkCounter_ = -1;
   GameTopBar topBar_;
   GameCountdown countdown_;

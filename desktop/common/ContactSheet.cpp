@@ -1,60 +1,75 @@
 #include "ContactSheet.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
-#include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "engine/base/Log.h"
-#include "engine/render/sdl/PngFile.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/software/SoftwareRenderer.h"
+#include "engine/textures/ImageCodec.h"
+#include "engine/textures/Texture2D.h"
 
 namespace {
 constexpr int kThumbWidth = 240, kThumbHeight = 427;  // a third of 720 × 1280
 constexpr int kGap = 12;
-constexpr Uint8 kBackground = 40;
+constexpr uint8_t kBackground = 40;
+constexpr int kMaxSide = 8192;  // the software renderer's largest frame
+
+bool readPicture(const std::string& path, engine::ImageCodec::Image& image) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string error = in ? "" : "cannot open it";
+  if (in && engine::ImageCodec::decode(bytes, image, error)) return true;
+  engine::log("contact sheet: cannot read \"%s\": %s", path.c_str(), error.c_str());
+  return false;
+}
 }  // namespace
 
 bool writeContactSheet(const std::vector<std::string>& pictures, const std::string& path, int columns) {
   if (pictures.empty() || columns < 1) return false;
   const int count = static_cast<int>(pictures.size());
-  const int cols = std::min(columns, count);
+  // Too many pictures for the rows: more columns, so that the sheet stays drawable.
+  const int fittingRows = (kMaxSide - kGap) / (kThumbHeight + kGap);
+  const int cols = std::min(std::max(columns, (count + fittingRows - 1) / fittingRows), count);
   const int rows = (count + cols - 1) / cols;
   const int width = kGap + cols * (kThumbWidth + kGap);
   const int height = kGap + rows * (kThumbHeight + kGap);
-  SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!sheet) {
-    engine::log("contact sheet: %s", SDL_GetError());
+  if (width > kMaxSide) {
+    engine::log("contact sheet: %d pictures are too many for one sheet", count);
     return false;
   }
-  SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, kBackground, kBackground, kBackground, 255));
+  // The sheet is one frame of the software renderer: each picture a quad,
+  // shrunk with its filtering. Design space is the sheet's pixels, y up.
+  engine::SoftwareRenderer sheet;
+  sheet.beginFrame(engine::Size(static_cast<float>(width), static_cast<float>(height)),
+                   engine::Color4B(kBackground, kBackground, kBackground, 255));
   bool ok = true;
   for (int i = 0; i < count && ok; ++i) {
-    SDL_Surface* loaded = IMG_Load(pictures[i].c_str());
-    SDL_Surface* picture = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
-    if (!picture) {
-      engine::log("contact sheet: cannot read \"%s\": %s", pictures[i].c_str(), IMG_GetError());
+    engine::ImageCodec::Image image;
+    ok = readPicture(pictures[i], image);
+    if (!ok) break;
+    // Held here only for this quad: the sheet's pictures are large.
+    engine::Texture2D picture;
+    if (!picture.init(image.width, image.height, std::move(image.rgba))) {
+      engine::log("contact sheet: \"%s\" has no pixels", pictures[i].c_str());
       ok = false;
       break;
     }
-    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
-    SDL_Rect to{kGap + (i % cols) * (kThumbWidth + kGap), kGap + (i / cols) * (kThumbHeight + kGap),
-                kThumbWidth, kThumbHeight};
-    ok = SDL_BlitScaled(picture, nullptr, sheet, &to) == 0;
-    if (!ok) engine::log("contact sheet: %s", SDL_GetError());
-    SDL_FreeSurface(picture);
+    const engine::Texture2D* texture = &picture;
+    const float x = static_cast<float>(kGap + (i % cols) * (kThumbWidth + kGap));
+    const float top = static_cast<float>(height - kGap - (i / cols) * (kThumbHeight + kGap));
+    engine::Quad q;
+    q.tl = {x, top}, q.tr = {x + kThumbWidth, top};
+    q.bl = {x, top - kThumbHeight}, q.br = {x + kThumbWidth, top - kThumbHeight};
+    q.texture = texture;
+    q.textureRect = engine::Rect(0, 0, static_cast<float>(texture->getPixelsWide()),
+                                 static_cast<float>(texture->getPixelsHigh()));
+    sheet.drawQuad(q);
   }
-  if (ok) {
-    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
-    SDL_LockSurface(sheet);
-    for (int y = 0; y < height; ++y)
-      std::memcpy(rgba.data() + static_cast<size_t>(y) * width * 4,
-                  static_cast<const uint8_t*>(sheet->pixels) + static_cast<size_t>(y) * sheet->pitch,
-                  static_cast<size_t>(width) * 4);
-    SDL_UnlockSurface(sheet);
-    ok = engine::savePng(path, width, height, rgba);
-  }
-  SDL_FreeSurface(sheet);
-  return ok;
+  sheet.endFrame();
+  if (!ok) return false;
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba;
+  return sheet.readPixels(w, h, rgba) && engine::savePng(path, w, h, rgba);
 }

@@ -7,9 +7,8 @@
 #include "JourneyWorld.h"
 #include "ScriptedPlayer.h"
 #include "engine/base/Director.h"
-#include "engine/host/SdlHost.h"
 
-int runJourney(const HostOptions& options, engine::SdlHost& host, JourneyWorld& world) {
+int runJourney(const HostOptions& options, const JourneyFrames& frames, JourneyWorld& world) {
   JourneyWorld::Fault fault = JourneyWorld::Fault::None;
   JourneyWorld::parseFault(options.journeyFault, fault);
   std::string error;
@@ -23,11 +22,10 @@ int runJourney(const HostOptions& options, engine::SdlHost& host, JourneyWorld& 
   engine::Director* director = engine::Director::getInstance();
   const float dt = static_cast<float>(director->getAnimationInterval());
   ScriptedPlayer player([&] {
-    if (!host.pumpEvents() || director->isEnded()) return false;
-    host.runFrame(dt);
+    if (director->isEnded() || !frames.step(dt)) return false;
     world.advance(dt);
     return true;
   });
-  Journey journey(player, options.journeyDir, [&](const std::string& path) { return host.saveFrame(path); });
+  Journey journey(player, options.journeyDir, frames.save);
   return journey.run(journeyRoute());
 }

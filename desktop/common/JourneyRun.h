@@ -1,14 +1,20 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "HostOptions.h"
 
-namespace engine {
-class SdlHost;
-}
 class JourneyWorld;
 
-// Plays the journey on a host whose start-up has run: starts the world's
-// server, then the scripted player walks the route, one frame at a time (in a
-// window the frames are shown; off-screen only the pictures are drawn).
-// Returns the process's exit status.
-int runJourney(const HostOptions& options, engine::SdlHost& host, JourneyWorld& world);
+// What the journey needs of a host whose start-up has run: one frame of `dt`
+// seconds (false once the host must stop, a closed window), and the screen as
+// it stands saved as a PNG picture.
+struct JourneyFrames {
+  std::function<bool(float dt)> step;
+  std::function<bool(const std::string& path)> save;
+};
+
+// Plays the journey: starts the world's server, then the scripted player
+// walks the route, one frame at a time. Returns the process's exit status.
+int runJourney(const HostOptions& options, const JourneyFrames& frames, JourneyWorld& world);

@@ -12,6 +12,14 @@
 
 namespace {
 
+// Where a node lies on the screen.
+engine::Rect screenRect(engine::Node* node) {
+  const engine::Size size = node->getContentSize();
+  const engine::Vec2 low = node->convertToWorldSpace(engine::Vec2(0, 0));
+  const engine::Vec2 high = node->convertToWorldSpace(engine::Vec2(size.width, size.height));
+  return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
 std::string textOf(engine::Node* widget) {
   auto* label = dynamic_cast<engine::ui::TextLabel*>(widget);
   return label ? label->getText() : "<no label>";
@@ -473,3 +481,31 @@ TEST_F(GameRankLayerTest, BackToRankLayerStartsAFreshHome) {
 }
 
 }  // namespace
+
+TEST_F(GameRankLayerTest,
+       RowsAboveTheOwnRowScrollBackIntoViewBelowTheMissionBoxAndTheHeartBarClearsTheClock) {
+  seedRanking(7, 7);
+  GameRankLayer* home = enterHome();
+  engine::ui::TouchGroup* widgets = home->getWidgets();
+  const engine::Rect list = screenRect(widgets->getWidgetByName("ui_rank_list"));
+  const engine::Rect mission = screenRect(widgets->getWidgetByName("mission_box"));
+  EXPECT_LE(list.getMaxY(), mission.getMinY()) << "the list starts below the mission box";
+  const engine::Rect hearts = screenRect(widgets->getWidgetByName("ui_Energy_bar"));
+  for (const char* clock : {"rank_clock", "refresh_time", "day_time"})
+    EXPECT_FALSE(hearts.intersectsRect(screenRect(widgets->getWidgetByName(clock)))) << clock;
+  EXPECT_LE(mission.getMaxY(), hearts.getMinY());
+
+  // The own (last) row is shown at the list's foot; the rows above it were
+  // scrolled out of the list, and a drag down brings each of them back whole.
+  const engine::Rect own = screenRect(home->getRankAdapter()->getItem(7));
+  EXPECT_GE(own.getMinY(), list.getMinY() - 0.5f);
+  EXPECT_GT(screenRect(home->getRankAdapter()->getItem(1)).getMaxY(), list.getMaxY());
+  const engine::Vec2 from(list.getMidX(), list.getMinY() + 100);
+  host.drag(from, {from + engine::Vec2(0, -200), from + engine::Vec2(0, -500), from + engine::Vec2(0, -900)});
+  host.advance(2.0f);
+  for (int row = 1; row <= 2; ++row) {
+    const engine::Rect shown = screenRect(home->getRankAdapter()->getItem(row));
+    EXPECT_LE(shown.getMaxY(), list.getMaxY() + 0.5f) << row;
+    EXPECT_GE(shown.getMinY(), list.getMinY() - 0.5f) << row;
+  }
+}

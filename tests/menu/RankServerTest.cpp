@@ -10,6 +10,7 @@
 #include "account/UserData.h"
 #include "account/UserMessageData.h"
 #include "config/TextLoader.h"
+#include "engine/ui/TextEntryBox.h"
 #include "engine/ui/TouchGroup.h"
 #include "game/GameData.h"
 #include "menu/ConfirmDialog.h"
@@ -124,6 +125,26 @@ TEST_F(RankServerTest, TheRankingShowsTheSeededFriendsInTheServersOrderWithTheOw
     if (!own) EXPECT_EQ(item->name->getText().substr(0, 3), record.Nickname.substr(0, 3)) << i;
   }
   EXPECT_EQ(ownRows, 1);
+}
+
+TEST_F(RankServerTest, ThePencilOnTheOwnRowOpensTheSignatureInputAndTheServerKeepsTheText) {
+  UserData* user = UserData::shareUserData();
+  GameRankLayer* home = enterHome();
+  host.advance(1.0f);  // the home's refresh and notices settle
+  ASSERT_TRUE(waitForAnswer());
+  DialogController::shareData()->clear();
+  RankListAdapter* rows = home->getRankAdapter();
+  GameRankItem* own = GameRankItem::of(rows->getItem(user->getUserRankPos(user->getUserId32()) + 1));
+  ASSERT_NE(own, nullptr);
+  ASSERT_TRUE(own->writeAlias->isVisible());
+  press(own->writeAlias);
+  engine::ui::TextEntryBox* box = home->getSignEditBox();
+  ASSERT_NE(box, nullptr) << "the pencil opened nothing";
+  ASSERT_TRUE(box->isEditing());
+  box->insertText("Hexer");
+  box->submit();
+  ASSERT_TRUE(waitForAnswer());
+  EXPECT_EQ(user->Sign, "Hexer");
 }
 
 TEST_F(RankServerTest, TheTop10ListComesFromTheServersBestScores) {

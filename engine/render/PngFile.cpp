@@ -1,12 +1,10 @@
-#include "engine/render/sdl/PngFile.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
+#include "engine/render/PngFile.h"
 
 #include <cstdio>
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/textures/ImageCodec.h"
 
 namespace engine {
 
@@ -22,18 +20,13 @@ bool savePng(const std::string& path, int width, int height, const std::vector<u
     engine::log("Picture \"%s\": cannot make its folder: %s", path.c_str(), ec.message().c_str());
     return false;
   }
-  // SDL only reads the pixels, whatever the constness of its signature.
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height,
-                                                            32, width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) {
-    engine::log("Picture \"%s\": %s", path.c_str(), SDL_GetError());
-    return false;
-  }
+  ImageCodec::Image image{width, height, rgba};
+  image.rgba.resize(static_cast<size_t>(width) * height * 4);
   const std::string partial = path + ".part";
-  bool ok = IMG_SavePNG(surface, partial.c_str()) == 0;
-  SDL_FreeSurface(surface);
+  std::string error;
+  bool ok = ImageCodec::writePng(partial, image, error);
   if (!ok || std::rename(partial.c_str(), path.c_str()) != 0) {
-    engine::log("Picture \"%s\": cannot write it: %s", path.c_str(), ok ? "rename failed" : IMG_GetError());
+    engine::log("Picture \"%s\": cannot write it: %s", path.c_str(), ok ? "rename failed" : error.c_str());
     std::remove(partial.c_str());
     return false;
   }
