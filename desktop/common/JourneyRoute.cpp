@@ -82,10 +82,19 @@ JourneyStep::Act rememberScores(std::shared_ptr<std::string> into) {
     return !into->empty();
   };
 }
-JourneyStep::Sight scoresChanged(std::shared_ptr<const std::string> before) {
-  return [before](const ScriptedPlayer& p) {
+// The week's score on the ranking: changed when the game beat it (the new score
+// was shown), the same otherwise.
+JourneyStep::Sight weekScoreShown(std::shared_ptr<const std::string> before,
+                                  std::shared_ptr<const bool> beaten) {
+  return [before, beaten](const ScriptedPlayer& p) {
     const std::string now = scoresShown(p);
-    return !now.empty() && now != *before;
+    return !now.empty() && (now != *before) == *beaten;
+  };
+}
+JourneyStep::Act noteShown(const std::string& name, std::shared_ptr<bool> into) {
+  return [name, into](ScriptedPlayer& p) {
+    *into = p.shows(name);
+    return true;
   };
 }
 
@@ -180,6 +189,7 @@ std::vector<JourneyStep> journeyRoute() {
   auto diamonds = std::make_shared<std::string>();
   auto heartsBefore = std::make_shared<int>(0);
   auto scores = std::make_shared<std::string>();
+  auto beaten = std::make_shared<bool>(false);
   return {
       // First start: once the pictures are loaded the lessons' first game opens with its
       // story; read on, its hand shows the first chain to draw.
@@ -259,12 +269,13 @@ std::vector<JourneyStep> journeyRoute() {
       {"new-score", closeIfShown("molishijian_title", "close_btn"), sees("ui_new_high_score"), kScreenFrames,
        false, Journey::kSettleFrames, seesAny({"ui_level_up", "ui_tongji"})},
       // The result: the defeated enemies' cards land, its numbers count up.
-      {"result", answerUntilResult(), seesAll({"ui_tongji", "ui_yellow_button"}), kScreenFrames, false,
-       60 * 4},
+      {"result", then({noteShown("ui_new_high_score", beaten), answerUntilResult()}),
+       seesAll({"ui_tongji", "ui_yellow_button"}), kScreenFrames, false, 60 * 4},
       // Back home: a heart fewer, the week's score on the player's row.
       // (The result's buttons wake once its count-up is skipped with a tap, or ends.)
       {"ranking-after-game", resultToRanking(),
-       allOf({backTo("ui_game_rank", "ui_tongji"), oneHeartFewer(heartsBefore), scoresChanged(scores)})},
+       allOf({backTo("ui_game_rank", "ui_tongji"), oneHeartFewer(heartsBefore),
+              weekScoreShown(scores, beaten)})},
       // Pets: one draw.
       {"pets", tap("ui_button_shangdian"), sees("ui_lottery_btn")},
       {"pet-draw", tap("ui_lottery_btn"), seesAll({"lottery_root", "ui_tip"})},
