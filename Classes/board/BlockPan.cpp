@@ -546,23 +546,45 @@ void BlockPan::ChangeObjectForRainbowBlockCallFunc(engine::Node* node, void* dat
       std::remove_if(rainbowTargets_.begin(), rainbowTargets_.end(),
                      [&](const engine::RefPtr<Block>& b) { return b.get() == target.get(); }),
       rainbowTargets_.end());
+  BlockController* controller = BlockController::shareData();
   if (rainbow && target) {
-    if (Block* landed = createNewBlock(target->getCol(), target->getRow(), rainbow->getType())) {
-      blockLayer_->addChild(landed);
-      // In a lesson the rainbow that landed is the one to tap: it is uncovered
-      // and marked, and the hand moves to it.
-      BoardHost* host = BoardHost::current();
-      if (host->isTutorialActive()) {
-        landed->removeMask();
-        landed->createIndicator();
-        host->refreshTutorialHand();
+    // The rainbow holds its cell in the grid while it flies, so a chain
+    // removed below it meanwhile moves that cell down: it lands where the
+    // grid has it now, not where its target was.
+    const bool inGrid =
+        controller->Blocks_FindBlockByTilePos(rainbow->getCol(), rainbow->getRow()) == rainbow.get();
+    // A rainbow caught by a blast finishes its own removal.
+    const bool leaving = rainbow->isRemoved() || controller->isRemovedBlock(rainbow.get());
+    Block* landed = nullptr;
+    if (inGrid && !leaving) {
+      const bool falling = controller->isMoveBlock(rainbow.get());
+      landed = createNewBlock(rainbow->getCol(), rainbow->getRow(), rainbow->getType());
+      if (landed) {
+        blockLayer_->addChild(landed);
+        // It takes over the fall the rearrangement gave the rainbow, already
+        // in place, so the running cycle still settles.
+        if (falling) {
+          controller->addMoveBlock(landed);
+          landed->setFalling(true);
+          landed->checkAfterFall();
+        }
+        // In a lesson the rainbow that landed is the one to tap: it is uncovered
+        // and marked, and the hand moves to it.
+        BoardHost* host = BoardHost::current();
+        if (host->isTutorialActive()) {
+          landed->removeMask();
+          landed->createIndicator();
+          host->refreshTutorialHand();
+        }
+      } else {
+        engine::log("BlockPan: the rainbow could not land on %d,%d", rainbow->getCol(), rainbow->getRow());
       }
     }
-    rainbow->removeFromParentAndCleanup(true);
+    if (!leaving && (landed || !inGrid)) rainbow->removeFromParentAndCleanup(true);
     target->removeFromParentAndCleanup(true);
   }
   forgetFlight(node);
-  BlockController::shareData()->removeSpecialAnimationState();
+  controller->removeSpecialAnimationState();
 }
 
 void BlockPan::createNewHero() {

@@ -429,7 +429,10 @@ bool GameScene::ccTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
   // A tap lesson, or the end of the first tutorial game, takes the touch.
   if (lessons_.isActive() && lessons_.onTouch()) return false;
   BlockController* controller = BlockController::shareData();
-  if (paused_ || controller->isAnimationState() || controller->isBonusAutoRun() || touchActive_) return false;
+  // Once time is up no new chain starts: the board only comes to rest.
+  if (paused_ || controller->isAnimationState() || controller->isBonusAutoRun() || touchActive_ ||
+      countdown_.isFinished())
+    return false;
   touchActive_ = true;
   trackedTouchId_ = touch->getID();
   thinkCounter_ = -1;

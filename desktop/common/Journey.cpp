@@ -8,6 +8,8 @@
 
 #include "BoardReader.h"
 #include "ContactSheet.h"
+#include "engine/host/HeadlessHost.h"
+#include "game/TutorialPlayer.h"
 
 namespace {
 
@@ -105,6 +107,32 @@ JourneyStep::Act playUntil(JourneyStep::Sight over, Answers answers, int maxFram
       if (!p.frame()) return false;
     }
     return false;
+  };
+}
+
+JourneyStep::Act followLessons(JourneyStep::Sight done, int maxFrames) {
+  return [done, maxFrames](ScriptedPlayer& p) {
+    engine::HeadlessHost fingers;
+    TutorialPlayer pupil(fingers);
+    pupil.setFrameStep([&p] { p.frame(); });
+    while (!done(p)) {
+      if (p.isClosed() || pupil.getFrames() > maxFrames) return false;
+      pupil.tick();
+    }
+    return true;
+  };
+}
+
+JourneyStep::Sight seesHand() {
+  return [](const ScriptedPlayer&) {
+    engine::Vec2 tip;
+    return TutorialPlayer::handTip(&tip);
+  };
+}
+JourneyStep::Sight seesLesson() {
+  return [](const ScriptedPlayer&) {
+    engine::Vec2 box;
+    return TutorialPlayer::dialogReady(&box);
   };
 }
 
@@ -208,9 +236,11 @@ int Journey::run(const std::vector<JourneyStep>& steps) {
     // A message box still closing from the step before is given a moment.
     std::string message;
     int shownFor = 0;
+    bool passedBy = false;
     const bool arrived = player_.waitFor(
         [&] {
           if (step.arrived(player_)) return true;
+          if (step.instead && step.instead(player_)) return passedBy = true;
           message = unexpectedMessage(step);
           // A box that closes once an answer came is not judged before the answer.
           if (message.empty())
@@ -229,6 +259,11 @@ int Journey::run(const std::vector<JourneyStep>& steps) {
     if (!arrived) {
       fail(i, step, "it did not appear within " + std::to_string(step.maxFrames) + " frames");
       return 1;
+    }
+    if (passedBy) {
+      std::printf("journey: %s not shown this time (frame %ld)\n", numbered(i, step.name).c_str(),
+                  player_.getFrames());
+      continue;
     }
     // Let it settle (appearing animations), still watching for errors.
     shownFor = 0;

@@ -20,6 +20,9 @@ struct JourneyStep {
   int maxFrames = 60 * 30;       // the screen must be there within this many frames
   bool messageExpected = false;  // a message box on the way is part of the screen
   int settleFrames = 60;         // before its picture (appearing animations)
+  // A screen the game shows only sometimes (an offer near the high score): when
+  // this shows first, the screen is not on today's road and is passed by.
+  Sight instead = nullptr;
 };
 
 namespace journey {
@@ -46,6 +49,10 @@ JourneyStep::Act then(std::vector<JourneyStep::Act> acts);
 // shows, the second is tapped (an offer declined).
 using Answers = std::vector<std::pair<std::string, std::string>>;
 JourneyStep::Act playUntil(JourneyStep::Sight over, Answers answers = {}, int maxFrames = 60 * 60 * 3);
+// Goes through the lessons as a new player does, from what the screen shows:
+// follows the pointing hand, taps the lesson's dialog once it has been read,
+// and plays on (declining offers) when the lesson lets go; until `done` shows.
+JourneyStep::Act followLessons(JourneyStep::Sight done, int maxFrames = 60 * 60 * 10);
 // What the screen shows.
 JourneyStep::Sight sees(const std::string& name);
 JourneyStep::Sight seesPicture(const std::string& file);
@@ -61,6 +68,10 @@ JourneyStep::Sight gone(const std::string& name);
 JourneyStep::Sight seesText(const std::string& name, const std::string& text);
 // The puzzle board: at least most of its blocks are on the screen.
 JourneyStep::Sight seesBoard();
+// The lessons' pointing hand.
+JourneyStep::Sight seesHand();
+// A lesson's dialog, its text typed out in full.
+JourneyStep::Sight seesLesson();
 }  // namespace journey
 
 // The player's whole road through the game, as far as this build's screens go.

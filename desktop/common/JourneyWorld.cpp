@@ -10,8 +10,6 @@
 #include "SecureRandom.h"
 #include "ServerConfigLoader.h"
 #include "ServerInstance.h"
-#include "app/LocalSettings.h"
-#include "app/TutorialStage.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "net/CIdea.h"
@@ -55,8 +53,6 @@ JourneyWorld::JourneyWorld() : clock_(wallClockMs()) {
   if (const char* dir = mkdtemp(pattern.data())) {
     folder_ = dir;
     engine::FileUtils::getInstance()->setWritablePath(folder_ + "/settings/");
-    // The lessons' first game does not end yet: the player starts past them.
-    LocalSettings::setTutorialIndex(TutorialStage::kDone);
   }
 }
 

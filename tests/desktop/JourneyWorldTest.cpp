@@ -5,8 +5,10 @@
 #include <string>
 
 #include "EngineTest.h"
+#include "app/LocalSettings.h"
 #include "common/JourneyWorld.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
 #include "net/DeploySettings.h"
 
 namespace {
@@ -14,6 +16,7 @@ namespace {
 class JourneyWorldTest : public testing_support::EngineTest {
  protected:
   void TearDown() override {
+    engine::UserDefault::destroyInstance();
     engine::FileUtils::getInstance()->setWritablePath("");
     DeploySettings::shareDeploySettings()->reload();
     unsetenv("GAME_PAY_NOTIFY_URL");
@@ -24,12 +27,16 @@ class JourneyWorldTest : public testing_support::EngineTest {
 
 TEST_F(JourneyWorldTest, AFreshWorldPointsTheGameAtItsServerAndLeavesNothingBehind) {
   std::string folder;
+  engine::UserDefault::destroyInstance();
   {
     JourneyWorld world;
     folder = world.folder();
     ASSERT_FALSE(folder.empty());
     // The stored settings are read from and written to the scratch folder.
     EXPECT_EQ(engine::FileUtils::getInstance()->getWritablePath().rfind(folder, 0), 0u);
+    // A first start: nobody has played, so the game begins with its lessons.
+    EXPECT_EQ(LocalSettings::getTutorialIndex(), 0);
+    EXPECT_TRUE(LocalSettings::getPlatformId().empty());
     std::string error;
     ASSERT_TRUE(world.start(JourneyWorld::Fault::None, error)) << error;
     EXPECT_EQ(world.baseUrl().rfind("http://127.0.0.1:", 0), 0u);

@@ -192,6 +192,31 @@ TEST_F(JourneyTest, AnErrorMessageOnTheWayFailsThatScreen) {
   EXPECT_EQ(run(asked), 0) << out;
 }
 
+TEST_F(JourneyTest, AScreenTheGameShowsOnlySometimesIsPassedByWhenItsAlternativeComes) {
+  engine::Node* offer = addNamed("offer", false);
+  engine::Node* result = addNamed("result", false);
+  using namespace journey;
+  auto endOfGame = [&](ScriptedPlayer&) { return result->setVisible(true), true; };
+  const std::vector<JourneyStep> steps = {
+      {"offer", endOfGame, sees("offer"), 50, false, 5, sees("result")},
+      {"result", nothing(), sees("result"), 50, false, 5},
+  };
+  EXPECT_EQ(run(steps), 0) << out;
+  EXPECT_NE(out.find("journey: 01-offer not shown this time"), std::string::npos) << out;
+  EXPECT_EQ(saved, std::vector<std::string>{"journey_test_pictures/02-result.png"});
+  // When it does come, it is a screen like any other.
+  offer->setVisible(true);
+  saved.clear();
+  EXPECT_EQ(run(steps), 0) << out;
+  EXPECT_EQ(saved.size(), 2u);
+  // Neither coming is a failure.
+  offer->setVisible(false);
+  result->setVisible(false);
+  const std::vector<JourneyStep> none = {{"offer", nothing(), sees("offer"), 20, false, 5, sees("result")}};
+  EXPECT_EQ(run(none), 1);
+  EXPECT_NE(out.find("FAILED at 01-offer: it did not appear within 20 frames"), std::string::npos) << out;
+}
+
 TEST_F(ScriptedPlayerTest, DemoGameStopsOnceTheWindowIsClosed) {
   DemoRun run;
   int frames = 0;

@@ -24,6 +24,8 @@ const Tiles kSecondChain = {{5, 0}, {5, 1}, {5, 2}};
 
 // Frames long enough for any removal, refill and fall of one chain to end.
 constexpr int kSettleFrames = 240;
+// Frames more for anything still on its way once the board is idle.
+constexpr int kRestFrames = 60;
 
 class BusyBoardTouchTest : public GameTest {
  protected:
@@ -39,13 +41,13 @@ class BusyBoardTouchTest : public GameTest {
   }
 
   void settle() {
-    ASSERT_GT(stepUntil([this] { return !controller->isAnimationState(); }, kSettleFrames), 0)
-        << "the board never came to rest";
+    const int frames = stepUntil([this] { return !controller->isAnimationState(); }, kSettleFrames);
+    ASSERT_GT(frames, 0) << "the board never came to rest";
     // Whatever is still on its way (a late fall, an arrival) ends as well.
-    host.step(kSettleFrames);
+    host.step(kRestFrames);
     ASSERT_FALSE(controller->isAnimationState());
     // The countdown outlasts the rounds; the end of the game is checked last.
-    game->addTime(2.0f * kSettleFrames / 60);
+    game->addTime(static_cast<float>(frames + kRestFrames) / 60);
   }
 
   // Every cell holds exactly one block that is there to be played.
@@ -91,24 +93,31 @@ TEST_F(BusyBoardTouchTest, ChainDrawnWhileThePreviousOneIsRemovedLeavesNoCellEmp
   expectGameEnds();
 }
 
-// The rainbow jumps from its bar onto a colour block; a chain drawn below
-// that block during the jump moves the cell the rainbow aims at.
-TEST_F(BusyBoardTouchTest, ChainDrawnWhileARainbowArrivesLeavesNoCellEmpty) {
+// The rainbow comes once the board is idle, even while a finger draws; the
+// chain let go during its jump moves the cell it holds down the column. It
+// must land where that cell is now.
+TEST_F(BusyBoardTouchTest, RainbowLandsOnItsCellAfterAChainBelowItWasRemoved) {
   startGame();
   playToFirstTick();
-  for (int offset = 0; offset <= 30; ++offset) {
-    SCOPED_TRACE("chain drawn " + std::to_string(offset) + " frames after the rainbow left its bar");
+  for (int offset = 0; offset <= 20; ++offset) {
+    SCOPED_TRACE("chain let go " + std::to_string(offset) + " frames after the rainbow left its bar");
     deal(kTwoChains);
     // Only the block above the second chain may take the rainbow.
     for (int col = 0; col < BlockController::kColumns; ++col)
       for (int row = 0; row < BlockController::kRows; ++row)
         if (col != 5 || row != 4)
           controller->Blocks_FindBlockByTilePos(col, row)->initSpecialFunc(Block::kTimeBonusFunc);
+    host.touchDown(screenOf(5, 0));
+    host.step();
+    host.touchMove(screenOf(5, 1));
+    host.step();
     game->getBlockPan()->createRainbowBlock();
     host.step(offset);
-    drawWithTouches(kSecondChain);
+    host.touchMove(screenOf(5, 2));
+    host.touchUp(screenOf(5, 2));
     settle();
     expectFullBoard();
+    EXPECT_EQ(controller->findBlocksByType(Block::kRainbow).size(), 1u) << "the rainbow landed";
     if (HasFailure()) break;
   }
   expectGameEnds();
