@@ -7,8 +7,9 @@
 // delayed-acknowledgement stall), for both ("echo_..."), and the game
 // server's share of the echo server's throughput, with the processor time its
 // database writer spends per request ("writer_cpu_us": the writer serves one
-// request at a time, so this bounds the rate) and the requests per commit. Each client connects before
-// the clock starts; K is 1, 4 and 16, each for a fixed number of rounds.
+// request at a time, so this bounds the rate) and the requests per commit
+// ("per_commit"). Each client connects before the clock starts; K is 1, 4 and
+// 16, each for a fixed number of rounds.
 //
 // The aims on this machine: a share of at least a third, a p99 under 10 ms,
 // and no stalls.
