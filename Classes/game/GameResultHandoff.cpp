@@ -17,7 +17,7 @@ GameResultHandoff::Next GameResultHandoff::apply(engine::HttpClient* client, eng
   }
   if (GameData::shareData()->isSpecialFlag()) {
     engine::log("GameScene: special game finished with %d gold", GameData::shareData()->getGold());
-    return Next::Menu;
+    return Next::LuckDraw;
   }
   return Next::Results;
 }

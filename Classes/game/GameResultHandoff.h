@@ -11,8 +11,10 @@ class HttpResponse;
 class GameResultHandoff {
  public:
   enum class Next {
-    // A failed exchange or the special game: back to the menu.
+    // A failed exchange: back to the menu.
     Menu,
+    // The special game: the menu with the luck wheel for its gold.
+    LuckDraw,
     // The new score, level-up and result screens.
     Results,
   };

@@ -34,6 +34,7 @@
 #include "game/Player.h"
 #include "game/ProgressBar.h"
 #include "game/UserGameItem.h"
+#include "menu/GameLuckDrawLayer.h"
 
 namespace {
 
@@ -751,10 +752,16 @@ void GameScene::onHttpGameResultResponse(engine::HttpClient* client, engine::Htt
   popups_.setLayer(nullptr);
   backdrop_.setLayers(nullptr, nullptr);
 
-  if (GameResultHandoff::apply(client, response) == GameResultHandoff::Next::Menu) {
-    backToMainmenu(nullptr);
-  } else {
-    GameData::shareData()->checkGameResultShow(0);
+  switch (GameResultHandoff::apply(client, response)) {
+    case GameResultHandoff::Next::Menu:
+      backToMainmenu(nullptr);
+      break;
+    case GameResultHandoff::Next::LuckDraw:
+      GameLuckDrawLayer::showAfterSpecialGame(GameData::shareData()->getGold());
+      break;
+    case GameResultHandoff::Next::Results:
+      GameData::shareData()->checkGameResultShow(0);
+      break;
   }
 }
 

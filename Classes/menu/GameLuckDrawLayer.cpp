@@ -233,12 +233,11 @@ void GameLuckDrawLayer::ChangeDial(float dt) {
   if (engine::ui::Widget* first = widget("pan_1")) first->setVisible(false);
   activeDial = widget("pan_2");
   activeDial->setVisible(true);
-  if (nextCost != 0) {
-    if (engine::ui::Widget* mark = widget("diam")) mark->setVisible(true);
-    if (engine::ui::Widget* price = widget("diam_num")) {
-      WidgetText::setNumber(price, nextCost);
-      price->setVisible(true);
-    }
+  // A free or the last spin shows no price, not the one before it.
+  if (engine::ui::Widget* mark = widget("diam")) mark->setVisible(nextCost != 0);
+  if (engine::ui::Widget* price = widget("diam_num")) {
+    WidgetText::setNumber(price, nextCost);
+    price->setVisible(nextCost != 0);
   }
   for (const char* name : {"mul_1", "total_1"})
     if (engine::ui::Widget* hidden = widget(name)) hidden->setVisible(false);

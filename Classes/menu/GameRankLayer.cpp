@@ -17,11 +17,13 @@
 #include "game/GameData.h"
 #include "game/ProgressBar.h"
 #include "menu/ConfirmDialog.h"
+#include "menu/DailySignInLayer.h"
 #include "menu/DialogController.h"
 #include "menu/EnergyBarLayer.h"
 #include "menu/InviteFriendLayer.h"
 #include "menu/MenuController.h"
 #include "menu/MenuScene.h"
+#include "menu/SysMessageLayer.h"
 #include "menu/Top10RankLayer.h"
 #include "menu/UserInfoDialogLayer.h"
 #include "net/HttpChangeNameRequest.h"
@@ -515,6 +517,6 @@ void GameRankLayer::attachEnergyBar(engine::ui::Widget* slot) {
 
 BaseMenuLayer* GameRankLayer::createItemShopLayer() { return nullptr; /* MenuShopLayer, normal game */ }
 BaseDialogLayer* GameRankLayer::createSettingsDialog() { return nullptr; /* GameSetLayer */ }
-BaseMenuLayer* GameRankLayer::createMessageLayer() { return nullptr; /* SysMessageLayer */ }
+BaseMenuLayer* GameRankLayer::createMessageLayer() { return SysMessageLayer::create(); }
 BaseMenuLayer* GameRankLayer::createPetShopLayer() { return PetShopLayer::create(); }
-BaseMenuLayer* GameRankLayer::createSignInLayer() { return nullptr; /* DailySignInLayer */ }
+BaseMenuLayer* GameRankLayer::createSignInLayer() { return DailySignInLayer::create(); }

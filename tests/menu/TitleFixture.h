@@ -25,15 +25,16 @@
 #include "menu/MenuController.h"
 #include "menu/WaittingNetLayer.h"
 
-// The title against a scripted game server: a player past the first
-// tutorial game, fresh stored settings, offline account defaults, the
-// simulated social service, and no browser (addresses are recorded).
-class TitleTest : public MenuTest {
+// The title driven through taps: a player past the first tutorial game,
+// fresh stored settings, offline account defaults, the simulated social
+// service, and no browser (addresses are recorded). The game server is the
+// subclass's.
+class TitleScreenTest : public MenuTest {
  protected:
   void SetUp() override {
     MenuTest::SetUp();
     engine::HttpClient::destroyInstance();
-    server = std::make_unique<ScriptedGameServer>();
+    startServer();
     UserData::shareUserData()->init();
     NetData::shareNetData()->rankLoaded = 0;
     engine::SimulatedSocial::resetChoices();
@@ -50,10 +51,13 @@ class TitleTest : public MenuTest {
     engine::SimulatedSocial::resetChoices();
     engine::SocialManager::getInstance()->setService(nullptr);
     MenuController::shareData()->resetLayerMakers();
-    server.reset();
+    stopServer();
     MenuTest::TearDown();
     UserData::shareUserData()->init();
   }
+
+  virtual void startServer() {}
+  virtual void stopServer() {}
 
   MainMenuScene* title() const { return MainMenuScene::shareMainMenuScene(); }
 
@@ -84,14 +88,6 @@ class TitleTest : public MenuTest {
 
   bool menuIsRunning() const {
     return engine::Director::getInstance()->getRunningScene() == MenuScene::scene();
-  }
-  // The login chain's end: the menu scene runs and its home ranking has had
-  // the answer to the account refresh it asks for on showing.
-  bool reachHome() {
-    return stepUntil([this] {
-      return menuIsRunning() && server->count("refresh") > 0 &&
-             engine::HttpClient::getInstance()->pendingCount() == 0;
-    });
   }
   bool waiting() const { return MenuScene::shareGameScene()->isWaitNetLayer(); }
 
@@ -144,6 +140,24 @@ class TitleTest : public MenuTest {
     host.step();
   }
 
+  std::vector<std::string> opened;
+};
+
+// The title against a scripted game server, which can be told to fail any
+// step and records what it was asked.
+class TitleTest : public TitleScreenTest {
+ protected:
+  void startServer() override { server = std::make_unique<ScriptedGameServer>(); }
+  void stopServer() override { server.reset(); }
+
+  // The login chain's end: the menu scene runs and its home ranking has had
+  // the answer to the account refresh it asks for on showing.
+  bool reachHome() {
+    return stepUntil([this] {
+      return menuIsRunning() && server->count("refresh") > 0 &&
+             engine::HttpClient::getInstance()->pendingCount() == 0;
+    });
+  }
   static const std::vector<std::string>& chain() {
     static const std::vector<std::string> actions = {"login",       "heartList", "goldList",
                                                      "diamondList", "share",     "rankWorld"};
@@ -161,5 +175,4 @@ class TitleTest : public MenuTest {
   }
 
   std::unique_ptr<ScriptedGameServer> server;
-  std::vector<std::string> opened;
 };
