@@ -511,8 +511,7 @@ void GameRankLayer::attachEnergyBar(engine::ui::Widget* slot) {
 }
 
 // ---- screens of other parts of the menu --------------------------------------
-// Hand-off: each line below becomes the screen's own create call once that
-// screen is part of the game.
+// The screens the home layer leads to.
 
 BaseMenuLayer* GameRankLayer::createItemShopLayer() { return MenuController::shareData()->createItemShop(); }
 BaseDialogLayer* GameRankLayer::createSettingsDialog() { return GameSetLayer::create(); }

@@ -20,6 +20,8 @@ Player* PetPortrait::create(PlayerInfo* actor, const engine::Size& frame, const 
   const std::string folder = "enemys/";
   Utils::loadArmature((folder + actor->png).c_str(), (folder + actor->plist).c_str(),
                       (folder + actor->json).c_str());
+  // Every actor carries the hit flash, which the menus otherwise never load.
+  Utils::loadArmature("gameeffect/flash0.png", "gameeffect/flash0.plist", "gameeffect/flash.ExportJson");
   Player* pet = Player::create(actor);
   if (!pet) return nullptr;
   // A portrait, not a fighter: no life bar even for a record the lessons mark as an enemy.

@@ -289,7 +289,6 @@ TEST_F(GoldShopTest, OrdersThatCannotBePaidStartNoPayment) {
 }
 
 TEST_F(GoldShopTest, CarrierDistributionsBookThroughTheirOwnRequests) {
-  NetData::shareNetData()->imei = "imei-1";
   for (int version : {6, 8}) {
     SCOPED_TRACE(version);
     MyPurchase::purgePurchase();
@@ -303,9 +302,15 @@ TEST_F(GoldShopTest, CarrierDistributionsBookThroughTheirOwnRequests) {
     buyDiamonds(shop, 1);
     const char* action = version == 6 ? "cudiamond" : "ctdiamond";
     EXPECT_EQ(requests(action), 1);
-    const int packSent = version == 6 ? static_cast<int>(lastRequest<BuyCUDiamondRequest>(action).vgid())
-                                      : static_cast<int>(lastRequest<BuyCTDiamondRequest>(action).vgid());
-    EXPECT_EQ(packSent, 22);
+    // Both carrier requests carry the pack and the device information the
+    // carrier's plug-in reported when it loaded.
+    auto fields = [](const auto& request) {
+      return std::vector<std::string>{std::to_string(request.vgid()), request.mac(), request.imei(),
+                                      request.ip()};
+    };
+    const std::vector<std::string> sent = version == 6 ? fields(lastRequest<BuyCUDiamondRequest>(action))
+                                                       : fields(lastRequest<BuyCTDiamondRequest>(action));
+    EXPECT_EQ(sent, (std::vector<std::string>{"22", "02:00:00:00:00:00", "000000000000000", "127.0.0.1"}));
     ASSERT_NE(currentConfirm(), nullptr);  // the simulated carrier payment went through
     EXPECT_EQ(currentConfirm()->getMessage(), text("purchase_ok"));
     DialogController::shareData()->removeDialog();
