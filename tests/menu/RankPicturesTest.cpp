@@ -15,21 +15,9 @@
 #include "menu/InviteFriendLayer.h"
 #include "menu/Top10RankLayer.h"
 #include "menu/UserInfoDialogLayer.h"
+#include "tests/support/NodeOnScreen.h"
 
 namespace {
-
-engine::Rect worldBox(engine::Node* node) {
-  const engine::Size size = node->getContentSize();
-  const engine::Vec2 a = node->convertToWorldSpace(engine::Vec2(0, 0));
-  const engine::Vec2 b = node->convertToWorldSpace(engine::Vec2(size.width, size.height));
-  return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
-}
-
-bool shownOnScreen(engine::Node* node) {
-  for (engine::Node* n = node; n; n = n->getParent())
-    if (!n->isVisible()) return false;
-  return true;
-}
 
 class RankPicturesTest : public RankScreenTest {
  protected:
@@ -49,8 +37,9 @@ class RankPicturesTest : public RankScreenTest {
     user->SystemMessage = 3;
     user->BCheckInAward = true;
     WorldRankResponse week;
-    const char* names[] = {"Amber", "Basil", "Me", "Dorothea Longname-Smithson", "Emil", "Fay", "Gus", "Hana", "Ivo",
-                           "Jun",   "Kira",  "Lev"};
+    const char* names[] = {"Amber", "Basil", "Me",   "Dorothea Longname-Smithson",
+                           "Emil",  "Fay",   "Gus",  "Hana",
+                           "Ivo",   "Jun",   "Kira", "Lev"};
     for (int i = 0; i < 12; ++i)
       addRankUser(week.mutable_rankusers(), i == 2 ? 7 : 300 + i, i + 1, names[i], 987654 - i * 54321,
                   i % 4 == 3 ? 0 : 1 + i % 12, 1 + i % 6);

@@ -15,21 +15,9 @@
 #include "game/Player.h"
 #include "menu/GameResultEnemyCardLayer.h"
 #include "shop/BulletUpdateDialog.h"
+#include "tests/support/NodeOnScreen.h"
 
 namespace {
-
-engine::Rect worldBox(engine::Node* node) {
-  const engine::Size size = node->getContentSize();
-  const engine::Vec2 a = node->convertToWorldSpace(engine::Vec2(0, 0));
-  const engine::Vec2 b = node->convertToWorldSpace(engine::Vec2(size.width, size.height));
-  return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
-}
-
-bool shownOnScreen(engine::Node* node) {
-  for (engine::Node* n = node; n; n = n->getParent())
-    if (!n->isVisible()) return false;
-  return true;
-}
 
 class RoadPicturesTest : public RoadTest {
  protected:
