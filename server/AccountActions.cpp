@@ -49,53 +49,57 @@ std::string signIn(ActionContext& c, const LoginRequest& request, LoginResponse&
   AccountStore accounts(c.tx, c.now);
   PlayerOnboarding onboarding(c.tx, c.now);
   const std::string& name = request.platformname();
-  std::optional<Account> account;
+  std::optional<int64_t> found;
   bool created = false;
   std::string newGuestId;
+  // Only the account's id is read while the database is held for writing:
+  // everything the answer shows is read once the login is committed.
   if (name == PlayerOnboarding::kGuestPlatform) {
-    account = accounts.findByPlatform(name, request.platformid());
-    if (!account) {
+    found = accounts.idByPlatform(name, request.platformid());
+    if (!found) {
       // "visit" asks for a new guest. So does an identity this database does not
       // know (a fresh database after a reset): the player gets a new guest with
       // an id of the server's choosing, never the one sent.
       std::string nickname;
-      account = accounts.load(onboarding.createGuest(newGuestId, nickname));
+      found = onboarding.createGuest(newGuestId, nickname);
       created = true;
     }
   } else if (isSocial(name)) {
     if (request.platformid().empty()) return "unknown_account";
-    account = accounts.findByPlatform(name, request.platformid());
-    if (!account) {
-      account = accounts.load(onboarding.createSocial(name, request.platformid()));
+    found = accounts.idByPlatform(name, request.platformid());
+    if (!found) {
+      found = onboarding.createSocial(name, request.platformid());
       created = true;
     }
   } else {
     return "unknown_platform";
   }
-  if (!account) return "unknown_account";
-  const int64_t userId = account->id;
+  if (!found || *found <= 0) return "unknown_account";
+  const int64_t userId = *found;
   accounts.setLoginTime(userId);
   const int64_t serverHalf = SessionStore(c.tx, c.now).open(userId, request.clientkey());
 
-  AccountSnapshot::fillAfterCommit(c, userId, *answer.mutable_userinfo());
+  const int64_t now = c.now;
+  c.fillAfterCommit([&answer, userId, now](StorageTransaction& tx) {
+    std::optional<Account> account = AccountStore(tx, now).peek(userId);
+    if (!account) return;
+    AccountSnapshot::fill(tx, *account, now, *answer.mutable_userinfo());
+    Equip* equip = answer.mutable_userpetequip();
+    equip->set_equipt1(account->equip[0]);
+    equip->set_equipt2(account->equip[1]);
+    equip->set_equipt3(account->equip[2]);
+    equip->set_indexunlock(account->petSlots);
+    // The catalogue is not changed by a login.
+    fillCatalogue(tx, answer);
+    SqlRows slot = tx.query("SELECT amount, currency FROM prices WHERE name = ?",
+                            {"pet_slot_" + std::to_string(account->petSlots + 1)});
+    equip->set_equiptmoney(slot.empty() ? 0 : slot[0].number(0));
+    equip->set_moneytype(slot.empty() ? 0 : slot[0].number(1));
+  });
   if (!newGuestId.empty()) {
     answer.mutable_userinfo()->set_newweiboid(newGuestId);
     answer.mutable_userinfo()->set_newplatformname(PlayerOnboarding::kGuestPlatform);
   }
-  Equip* equip = answer.mutable_userpetequip();
-  equip->set_equipt1(account->equip[0]);
-  equip->set_equipt2(account->equip[1]);
-  equip->set_equipt3(account->equip[2]);
-  equip->set_indexunlock(account->petSlots);
-  // The catalogue is not changed by a login: read once the login is committed.
-  const int nextSlot = account->petSlots + 1;
-  c.fillAfterCommit([&answer, equip, nextSlot](StorageTransaction& tx) {
-    fillCatalogue(tx, answer);
-    SqlRows slot = tx.query("SELECT amount, currency FROM prices WHERE name = ?",
-                            {"pet_slot_" + std::to_string(nextSlot)});
-    equip->set_equiptmoney(slot.empty() ? 0 : slot[0].number(0));
-    equip->set_moneytype(slot.empty() ? 0 : slot[0].number(1));
-  });
   answer.set_serverkey(serverHalf);
   answer.set_register_(created);
   return {};

@@ -12,15 +12,18 @@ const char* const kColumns =
     " equip1, equip2, equip3, games_toward_special, special_open, checkin_days, checkin_day, last_week_seen,"
     " heart_ask_time, login_time";
 
-Account fromRow(const SqlRow& row) {
-  Account a;
-  std::size_t c = 0;
-  a.id = row.integer(c++);
-  a.platformId = row.text(c++);
-  a.platformName = row.text(c++);
-  a.nickname = row.text(c++);
-  a.sign = row.text(c++);
-  a.nicknameChosen = row.integer(c++) != 0;
+// The columns the rules of play read, none of them text: loading them is
+// much cheaper than the whole row, which matters on the single writer.
+const char* const kProgressColumns =
+    "id, gold, diamond, friend_point, hearts, heart_time, level, experience, high_score, week_score, week,"
+    " last_week_score, bullet_level, pet_slots, equip1, equip2, equip3, games_toward_special, special_open,"
+    " checkin_days, checkin_day, last_week_seen, heart_ask_time, login_time";
+
+// Where the texts follow kProgressColumns in kAllColumns.
+constexpr std::size_t kTextsFrom = 24;
+
+// Reads kProgressColumns in order from `c` on.
+void readProgress(const SqlRow& row, std::size_t c, Account& a) {
   a.gold = row.number(c++);
   a.diamond = row.number(c++);
   a.friendPoint = row.number(c++);
@@ -42,17 +45,52 @@ Account fromRow(const SqlRow& row) {
   a.lastWeekSeen = row.integer(c++);
   a.heartAskTime = row.integer(c++);
   a.loginTime = row.integer(c++);
+}
+
+Account fromRow(const SqlRow& row) {
+  Account a;
+  a.id = row.integer(0);
+  readProgress(row, 1, a);
+  a.platformId = row.text(kTextsFrom);
+  a.platformName = row.text(kTextsFrom + 1);
+  a.nickname = row.text(kTextsFrom + 2);
+  a.sign = row.text(kTextsFrom + 3);
+  a.nicknameChosen = row.integer(kTextsFrom + 4) != 0;
   return a;
 }
+
+Account progressFromRow(const SqlRow& row) {
+  Account a;
+  a.id = row.integer(0);
+  readProgress(row, 1, a);
+  return a;
+}
+
+const std::string kAllColumns =
+    std::string(kProgressColumns) + ", platform_id, platform_name, nickname, sign, nickname_chosen";
 
 }  // namespace
 
 std::optional<Account> AccountStore::load(int64_t userId) { return loadWhere("id = ?", {userId}); }
 
+std::optional<Account> AccountStore::loadProgress(int64_t userId) {
+  static const std::string sql = std::string("SELECT ") + kProgressColumns + " FROM accounts WHERE id = ?";
+  SqlRows rows = tx_.query(sql, {userId});
+  if (rows.empty()) return std::nullopt;
+  Account account = progressFromRow(rows[0]);
+  bringUp(account);
+  return account;
+}
+
 std::optional<Account> AccountStore::loadWhere(const char* condition, const SqlArgs& args) {
-  SqlRows rows = tx_.query(std::string("SELECT ") + kColumns + " FROM accounts WHERE " + condition, args);
+  SqlRows rows = tx_.query("SELECT " + kAllColumns + " FROM accounts WHERE " + condition, args);
   if (rows.empty()) return std::nullopt;
   Account account = fromRow(rows[0]);
+  bringUp(account);
+  return account;
+}
+
+void AccountStore::bringUp(Account& account) {
   const int heartsBefore = account.hearts;
   if (catchUp(account)) {
     tx_.execute(
@@ -64,11 +102,10 @@ std::optional<Account> AccountStore::loadWhere(const char* condition, const SqlA
       Wallet(tx_, account.id, now_)
           .note("heart", account.hearts - heartsBefore, account.hearts, {"regeneration", 0, {}, {}});
   }
-  return account;
 }
 
 std::optional<Account> AccountStore::peek(int64_t userId) {
-  SqlRows rows = tx_.query(std::string("SELECT ") + kColumns + " FROM accounts WHERE id = ?", {userId});
+  SqlRows rows = tx_.query("SELECT " + kAllColumns + " FROM accounts WHERE id = ?", {userId});
   if (rows.empty()) return std::nullopt;
   Account account = fromRow(rows[0]);
   catchUp(account);
@@ -78,6 +115,14 @@ std::optional<Account> AccountStore::peek(int64_t userId) {
 std::optional<Account> AccountStore::findByPlatform(const std::string& platformName,
                                                     const std::string& platformId) {
   return loadWhere("platform_name = ? AND platform_id = ?", {platformName, platformId});
+}
+
+std::optional<int64_t> AccountStore::idByPlatform(const std::string& platformName,
+                                                  const std::string& platformId) {
+  SqlRows rows = tx_.query("SELECT id FROM accounts WHERE platform_name = ? AND platform_id = ?",
+                           {platformName, platformId});
+  if (rows.empty()) return std::nullopt;
+  return rows[0].integer(0);
 }
 
 int64_t AccountStore::create(const std::string& platformName, const std::string& platformId,

@@ -16,9 +16,14 @@ class AccountStore {
   AccountStore(StorageTransaction& tx, int64_t nowMs) : tx_(tx), now_(nowMs) {}
 
   std::optional<Account> load(int64_t userId);
+  // The same without the texts (platform, nickname, sign stay empty): for the
+  // rules of play, which read numbers only.
+  std::optional<Account> loadProgress(int64_t userId);
   // The same account brought up to the present without writing it back (for
   // a read-only transaction).
   std::optional<Account> peek(int64_t userId);
+  // The id of the account with this identity, reading nothing else.
+  std::optional<int64_t> idByPlatform(const std::string& platformName, const std::string& platformId);
   std::optional<Account> findByPlatform(const std::string& platformName, const std::string& platformId);
   // A new account with the starting balances; its id is returned.
   int64_t create(const std::string& platformName, const std::string& platformId, const std::string& nickname,
@@ -35,6 +40,8 @@ class AccountStore {
  private:
   // Loads the account a fixed condition (never text from a request) finds.
   std::optional<Account> loadWhere(const char* condition, const SqlArgs& args);
+  // Catches the account up and writes the row back when that changed it.
+  void bringUp(Account& account);
   bool catchUp(Account& account) const;
 
   StorageTransaction& tx_;

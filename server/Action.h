@@ -15,9 +15,17 @@ class Action {
     std::unique_ptr<google::protobuf::MessageLite> answer;
     bool commit = false;  // false: every change of the request is rolled back
   };
+  // A request message read from its plain bytes.
+  class ParsedRequest {
+   public:
+    virtual ~ParsedRequest() = default;
+  };
   virtual ~Action() = default;
 
-  virtual Outcome run(ActionContext& context, const std::string& plain) const = 0;
+  // Reads the request, outside any transaction; null when the bytes are not
+  // this action's request.
+  virtual std::unique_ptr<ParsedRequest> parse(const std::string& plain) const = 0;
+  virtual Outcome run(ActionContext& context, const ParsedRequest& request) const = 0;
   // The answer message carrying an error text (or the answer type's failure mark).
   virtual std::unique_ptr<google::protobuf::MessageLite> errorAnswer(const std::string& text) const = 0;
 

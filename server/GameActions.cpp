@@ -56,7 +56,7 @@ std::string newGame(ActionContext& c, const NewGameRequest& request, NewGameResp
   answer.set_nbpetmoney(0);
   if (request.pk()) return "pk_closed";
   AccountStore accounts(c.tx, c.now);
-  std::optional<Account> account = accounts.load(c.userId);
+  std::optional<Account> account = accounts.loadProgress(c.userId);
   if (!account) return "unknown_account";
 
   // The same request sent twice (a retry) starts one game only.
@@ -66,7 +66,7 @@ std::string newGame(ActionContext& c, const NewGameRequest& request, NewGameResp
         {c.userId, request.requestid(), c.now - kRetryWindowMs});
     if (!earlier.empty()) {
       answer.set_newgameid(earlier[0].integer(0));
-      AccountSnapshot::fill(c.tx, *account, c.now, *answer.mutable_userinfo());
+      AccountSnapshot::fillAfterCommit(c, c.userId, *answer.mutable_userinfo());
       return {};
     }
   }
@@ -133,7 +133,7 @@ std::string result(ActionContext& c, const GameResultRequest& request, GameResul
     return "result_implausible";
 
   AccountStore accounts(c.tx, c.now);
-  std::optional<Account> before = accounts.load(c.userId);
+  std::optional<Account> before = accounts.loadProgress(c.userId);
   if (!before) return "unknown_account";
   Wallet wallet(c.tx, c.userId, c.now);
   const int64_t gameId = request.newgameid();
@@ -159,12 +159,15 @@ std::string result(ActionContext& c, const GameResultRequest& request, GameResul
     toward = 0;
     open = true;
   }
+  // The game's gold comes in with the rest of the progress: one write of the row.
   c.tx.execute(
-      "UPDATE accounts SET level = ?, experience = ?, high_score = MAX(high_score, ?),"
-      " week_score = MAX(week_score, ?), games_toward_special = ?, special_open = ? WHERE id = ?",
-      {int64_t{level}, int64_t{exp}, int64_t{total}, int64_t{total}, int64_t{toward}, int64_t{open ? 1 : 0},
-       c.userId});
-  wallet.grant(Wallet::Currency::Gold, request.gold(), {"result", gameId, {}, {}});
+      "UPDATE accounts SET level = ?, experience = ?,"
+      " high_score = CASE WHEN high_score > ? THEN high_score ELSE ? END,"
+      " week_score = CASE WHEN week_score > ? THEN week_score ELSE ? END,"
+      " games_toward_special = ?, special_open = ?, gold = gold + ? WHERE id = ?",
+      {int64_t{level}, int64_t{exp}, int64_t{total}, int64_t{total}, int64_t{total}, int64_t{total},
+       int64_t{toward}, int64_t{open ? 1 : 0}, int64_t{request.gold()}, c.userId});
+  wallet.noteGrant(Wallet::Currency::Gold, request.gold(), {"result", gameId, {}, {}});
   if (levelUps > 0)
     wallet.grant(Wallet::Currency::Diamond, levelUps * GameRules::kLevelUpDiamond,
                  {"level_up", gameId, {}, {}});

@@ -57,18 +57,20 @@ RequestDispatcher::Reply RequestDispatcher::dispatch(const std::string& actionNa
     });
   }
   std::string plain;
+  std::unique_ptr<Action::ParsedRequest> request;
   std::vector<std::function<void(StorageTransaction&)>> afterCommit;
   if (outcome != Storage::Outcome::Committed) {
     busy();
   } else if (!hasSession && !action->usesDefaultKey && !action->allowedWithoutSession) {
     answer = action->errorAnswer(ServerText::get("not_logged_in"));
-  } else if (padding < 0 || !MessageEnvelope::unseal(body.data(), body.size(), padding, key, plain)) {
+  } else if (padding < 0 || !MessageEnvelope::unseal(body.data(), body.size(), padding, key, plain) ||
+             !(request = action->parse(plain))) {
     answer = action->errorAnswer(ServerText::get("bad_request"));
   } else {
     outcome = storage_.transact([&](StorageTransaction& tx) {
       afterCommit.clear();
       ActionContext context{tx, now, claimedUser > 0 ? claimedUser : 0, hasSession, config_, &afterCommit};
-      Action::Outcome result = action->run(context, plain);
+      Action::Outcome result = action->run(context, *request);
       answer = std::move(result.answer);
       return result.commit;
     });

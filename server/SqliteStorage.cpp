@@ -1,5 +1,6 @@
 #include "SqliteStorage.h"
 
+#include <pthread.h>
 #include <sqlite3.h>
 #include <time.h>
 
@@ -225,6 +226,7 @@ SqliteStorage::~SqliteStorage() {
 }
 
 void SqliteStorage::checkpointLoop() {
+  pthread_setname_np(pthread_self(), "db-checkpoint");
   std::unique_lock<std::mutex> lock(checkpointMutex_);
   while (!checkpointStopping_) {
     checkpointWake_.wait_for(lock, kCheckpointInterval);
@@ -285,6 +287,7 @@ void SqliteStorage::awaitBatch(std::unique_lock<std::mutex>& lock) {
 }
 
 void SqliteStorage::writeLoop() {
+  pthread_setname_np(pthread_self(), "db-writer");
   std::vector<Pending*> batch;
   while (true) {
     {

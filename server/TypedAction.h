@@ -56,9 +56,14 @@ class TypedAction : public Action {
 
   TypedAction(ClaimOf claim, Handler handler) : claim_(std::move(claim)), handler_(std::move(handler)) {}
 
-  Outcome run(ActionContext& context, const std::string& plain) const override {
-    Request request;
-    if (!request.ParseFromString(plain)) return {errorAnswer(ServerText::get("bad_request")), false};
+  std::unique_ptr<Action::ParsedRequest> parse(const std::string& plain) const override {
+    auto parsed = std::make_unique<Parsed>();
+    if (!parsed->message.ParseFromString(plain)) return nullptr;
+    return parsed;
+  }
+
+  Outcome run(ActionContext& context, const Action::ParsedRequest& parsed) const override {
+    const Request& request = static_cast<const Parsed&>(parsed).message;
     const std::string refusal = checkClaim(context, claim_(request));
     if (!refusal.empty()) return {errorAnswer(ServerText::get(refusal)), false};
     auto answer = std::make_unique<Response>();
@@ -74,6 +79,10 @@ class TypedAction : public Action {
   }
 
  private:
+  struct Parsed : Action::ParsedRequest {
+    Request message;
+  };
+
   static std::string checkClaim(ActionContext& context, const Claim& claim) {
     switch (claim.kind) {
       case Claim::Kind::None:

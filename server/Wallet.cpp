@@ -1,5 +1,7 @@
 #include "Wallet.h"
 
+#include <array>
+
 #include "GameRules.h"
 #include "Storage.h"
 
@@ -18,6 +20,31 @@ const char* column(Wallet::Currency currency) {
       return "hearts";
   }
   return "gold";
+}
+
+// The statements of one currency, built once: every request would otherwise
+// build and hash them again.
+struct CurrencyStatements {
+  std::string balance, spend, grant, record;
+};
+
+const CurrencyStatements& statementsOf(Wallet::Currency currency) {
+  static const auto table = [] {
+    std::array<CurrencyStatements, 4> all;
+    for (int i = 0; i < 4; ++i) {
+      const std::string name = column(static_cast<Wallet::Currency>(i));
+      all[i].balance = "SELECT " + name + " FROM accounts WHERE id = ?";
+      all[i].spend = "UPDATE accounts SET " + name + " = " + name + " - ? WHERE id = ? AND " + name + " >= ?";
+      all[i].grant = "UPDATE accounts SET " + name + " = " + name + " + ? WHERE id = ?";
+      // The balance is read by the insert itself: one statement, not a query and an insert.
+      all[i].record =
+          "INSERT INTO ledger (user_id, at, asset, delta, balance, reason, game_id, receipt, detail)"
+          " SELECT id, ?, ?, ?, " +
+          name + ", ?, ?, ?, ? FROM accounts WHERE id = ?";
+    }
+    return all;
+  }();
+  return table[static_cast<std::size_t>(currency)];
 }
 
 // Ledger fields that a reason may leave out are stored as null.
@@ -87,15 +114,13 @@ const char* Wallet::offerShortageText(Currency currency) {
 }
 
 int Wallet::balance(Currency currency) {
-  SqlRows rows =
-      tx_.query(std::string("SELECT ") + column(currency) + " FROM accounts WHERE id = ?", {userId_});
+  SqlRows rows = tx_.query(statementsOf(currency).balance, {userId_});
   return rows.empty() ? 0 : rows[0].number(0);
 }
 
 bool Wallet::spend(Currency currency, int amount, const LedgerReason& reason) {
   if (amount < 0) return false;
   if (amount == 0) return true;
-  const std::string name = column(currency);
   int64_t changed;
   if (currency == Currency::Heart) {
     // A full bar starts growing again from the moment it is no longer full.
@@ -104,9 +129,7 @@ bool Wallet::spend(Currency currency, int amount, const LedgerReason& reason) {
         " hearts = hearts - ? WHERE id = ? AND hearts >= ?",
         {int64_t{GameRules::kMaxHearts}, now_, int64_t{amount}, userId_, int64_t{amount}});
   } else {
-    changed =
-        tx_.execute("UPDATE accounts SET " + name + " = " + name + " - ? WHERE id = ? AND " + name + " >= ?",
-                    {int64_t{amount}, userId_, int64_t{amount}});
+    changed = tx_.execute(statementsOf(currency).spend, {int64_t{amount}, userId_, int64_t{amount}});
   }
   if (changed != 1) return false;
   recordBalance(currency, -amount, reason);
@@ -115,9 +138,7 @@ bool Wallet::spend(Currency currency, int amount, const LedgerReason& reason) {
 
 void Wallet::grant(Currency currency, int amount, const LedgerReason& reason) {
   if (amount <= 0) return;
-  const std::string name = column(currency);
-  if (tx_.execute("UPDATE accounts SET " + name + " = " + name + " + ? WHERE id = ?",
-                  {int64_t{amount}, userId_}) == 1)
+  if (tx_.execute(statementsOf(currency).grant, {int64_t{amount}, userId_}) == 1)
     recordBalance(currency, amount, reason);
 }
 
@@ -158,13 +179,9 @@ void Wallet::grantPet(int petId, int count, const LedgerReason& reason) {
 }
 
 void Wallet::recordBalance(Currency currency, int64_t delta, const LedgerReason& reason) {
-  // The balance is read by the insert itself: one statement, not a query and an insert.
-  tx_.execute(
-      std::string("INSERT INTO ledger (user_id, at, asset, delta, balance, reason, game_id, receipt, detail)"
-                  " SELECT id, ?, ?, ?, ") +
-          column(currency) + ", ?, ?, ?, ? FROM accounts WHERE id = ?",
-      {now_, std::string(assetName(currency)), delta, reason.action, orNull(reason.gameId),
-       orNull(reason.receipt), orNull(reason.detail), userId_});
+  tx_.execute(statementsOf(currency).record,
+              {now_, std::string(assetName(currency)), delta, reason.action, orNull(reason.gameId),
+               orNull(reason.receipt), orNull(reason.detail), userId_});
 }
 
 void Wallet::record(const std::string& asset, int64_t delta, int64_t balance, const LedgerReason& reason) {

@@ -41,6 +41,11 @@ class Wallet {
   int itemCount(int itemId);
   void grantPet(int petId, int count, const LedgerReason& reason);
 
+  // A grant the caller has just added to the account row in an update of its
+  // own (so that the row is written once): records it like grant() would.
+  void noteGrant(Currency currency, int amount, const LedgerReason& reason) {
+    if (amount > 0) recordBalance(currency, amount, reason);
+  }
   // A change made elsewhere in the same transaction (hearts grown with time).
   void note(const std::string& asset, int64_t delta, int64_t balance, const LedgerReason& reason) {
     record(asset, delta, balance, reason);
