@@ -76,7 +76,7 @@ std::string signIn(ActionContext& c, const LoginRequest& request, LoginResponse&
   }
   if (!found || *found <= 0) return "unknown_account";
   const int64_t userId = *found;
-  accounts.setLoginTime(userId);
+  // The session's row keeps the login's time: the account row is not written.
   const int64_t serverHalf = SessionStore(c.tx, c.now).open(userId, request.clientkey());
 
   const int64_t now = c.now;

@@ -17,10 +17,10 @@ const char* const kColumns =
 const char* const kProgressColumns =
     "id, gold, diamond, friend_point, hearts, heart_time, level, experience, high_score, week_score, week,"
     " last_week_score, bullet_level, pet_slots, equip1, equip2, equip3, games_toward_special, special_open,"
-    " checkin_days, checkin_day, last_week_seen, heart_ask_time, login_time";
+    " checkin_days, checkin_day, last_week_seen, heart_ask_time";
 
 // Where the texts follow kProgressColumns in kAllColumns.
-constexpr std::size_t kTextsFrom = 24;
+constexpr std::size_t kTextsFrom = 23;
 
 // Reads kProgressColumns in order from `c` on.
 void readProgress(const SqlRow& row, std::size_t c, Account& a) {
@@ -44,7 +44,6 @@ void readProgress(const SqlRow& row, std::size_t c, Account& a) {
   a.checkinDay = row.integer(c++);
   a.lastWeekSeen = row.integer(c++);
   a.heartAskTime = row.integer(c++);
-  a.loginTime = row.integer(c++);
 }
 
 Account fromRow(const SqlRow& row) {
@@ -56,6 +55,7 @@ Account fromRow(const SqlRow& row) {
   a.nickname = row.text(kTextsFrom + 2);
   a.sign = row.text(kTextsFrom + 3);
   a.nicknameChosen = row.integer(kTextsFrom + 4) != 0;
+  a.loginTime = row.integer(kTextsFrom + 5);
   return a;
 }
 
@@ -66,8 +66,12 @@ Account progressFromRow(const SqlRow& row) {
   return a;
 }
 
+// The last login is the time of the session it opened (older databases kept
+// it in the account row).
 const std::string kAllColumns =
-    std::string(kProgressColumns) + ", platform_id, platform_name, nickname, sign, nickname_chosen";
+    std::string(kProgressColumns) +
+    ", platform_id, platform_name, nickname, sign, nickname_chosen,"
+    " COALESCE((SELECT created FROM sessions WHERE user_id = accounts.id), login_time)";
 
 }  // namespace
 
@@ -183,8 +187,4 @@ void AccountStore::setPlatform(int64_t userId, const std::string& platformName,
                                const std::string& platformId) {
   tx_.execute("UPDATE accounts SET platform_name = ?, platform_id = ? WHERE id = ?",
               {platformName, platformId, userId});
-}
-
-void AccountStore::setLoginTime(int64_t userId) {
-  tx_.execute("UPDATE accounts SET login_time = ? WHERE id = ?", {now_, userId});
 }

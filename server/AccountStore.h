@@ -35,7 +35,6 @@ class AccountStore {
   // Plain field updates (never balances: those go through the Wallet).
   void setNickname(int64_t userId, const std::string& nickname);
   void setPlatform(int64_t userId, const std::string& platformName, const std::string& platformId);
-  void setLoginTime(int64_t userId);
 
  private:
   // Loads the account a fixed condition (never text from a request) finds.

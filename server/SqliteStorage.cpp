@@ -6,8 +6,10 @@
 
 #include <chrono>
 #include <exception>
+#include <future>
 #include <unordered_map>
 
+#include "BufferedLogVfs.h"
 #include "ServerLog.h"
 #include "StorageError.h"
 #include "StorageSchema.h"
@@ -146,24 +148,24 @@ class SqliteStorage::Connection : public StorageTransaction {
   std::unordered_map<std::string, sqlite3_stmt*> statements_;
 };
 
-// A request waiting for its turn. It has a lock of its own, so that telling
-// it its outcome takes nothing from the queue's lock.
+// A request waiting for its turn. Its outcome is handed over through a
+// future, which wakes the request's thread only if it is already asleep, and
+// with one call rather than a lock hand-over.
 struct SqliteStorage::Pending {
-  explicit Pending(const Work& w) : work(w) {}
+  explicit Pending(const Work& w) : work(w), finishedFuture(finished.get_future()) {}
   const Work& work;
   Outcome outcome = Outcome::Failed;
-  std::mutex mutex;
-  std::condition_variable finished;  // only this request's thread waits on it
-  bool done = false;
+  std::promise<void> finished;
+  std::future<void> finishedFuture;
 
   void finish() {
-    std::lock_guard<std::mutex> lock(mutex);
-    done = true;
-    finished.notify_one();
+    // The request's thread may return (and drop this) as soon as it is told:
+    // the promise is moved out first, so that it outlives the telling.
+    std::promise<void> telling = std::move(finished);
+    telling.set_value();
   }
   Outcome await() {
-    std::unique_lock<std::mutex> lock(mutex);
-    finished.wait(lock, [this] { return done; });
+    finishedFuture.wait();
     return outcome;
   }
 };
@@ -242,7 +244,7 @@ void SqliteStorage::checkpointLoop() {
 std::unique_ptr<SqliteStorage::Connection> SqliteStorage::connect(std::string& error) {
   sqlite3* db = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-  if (sqlite3_open_v2(path_.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(path_.c_str(), &db, flags, BufferedLogVfs::name()) != SQLITE_OK) {
     error = "database " + path_ + " cannot be opened: " + (db ? sqlite3_errmsg(db) : "out of memory");
     sqlite3_close(db);
     return nullptr;

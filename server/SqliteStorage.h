@@ -27,7 +27,8 @@ struct sqlite3;
 // of its own: it would wait for itself). Writers of other processes are
 // waited for in short steps. Checkpoints (which copy the log back into the database
 // and synchronise the disk) run on a background thread, never inside a
-// player's request.
+// player's request. The log is written through BufferedLogVfs: one write per
+// commit rather than two per page.
 class SqliteStorage : public Storage {
  public:
   // Opens (creating when absent) and checks the file and lays out the tables.

@@ -431,6 +431,69 @@ TEST(ServerStorageTest, TransactionsRunTogetherKeepTheirOwnOutcomes) {
   ServerLog::setQuiet(false);
 }
 
+// The log's frames are gathered and written at the commit: transactions far
+// larger than one write, and larger than the page cache (whose pages spill
+// into the log before the commit), reach the file whole, a rolled back one
+// leaves nothing behind, and another connection (as another process would)
+// and a fresh start both read exactly what was committed.
+TEST(ServerStorageTest, LargeAndRolledBackTransactionsReachTheFileAsCommitted) {
+  ServerLog::setQuiet(true);
+  TempDir folder;
+  const std::string path = folder.path() + "game.db";
+  std::string error;
+  auto fill = [](StorageTransaction& tx, int rows, char mark) {
+    for (int i = 0; i < rows; ++i)
+      tx.execute("INSERT INTO blobs (mark, body) VALUES (?, ?)",
+                 {std::string(1, mark), std::string(4000, mark)});
+  };
+  auto countOf = [](Storage& storage, char mark) {
+    int64_t count = -1;
+    storage.read([&](StorageTransaction& tx) {
+      count = tx.query("SELECT COUNT(*) FROM blobs WHERE mark = ? AND length(body) = 4000",
+                       {std::string(1, mark)})[0]
+                  .integer(0);
+      return true;
+    });
+    return count;
+  };
+  {
+    std::unique_ptr<SqliteStorage> storage = SqliteStorage::open(path, error);
+    ASSERT_TRUE(storage) << error;
+    ASSERT_EQ(storage->transact([](StorageTransaction& tx) {
+      tx.execute("CREATE TABLE blobs (id INTEGER PRIMARY KEY, mark TEXT NOT NULL, body TEXT NOT NULL)");
+      return true;
+    }),
+              Storage::Outcome::Committed);
+    // About 12 MB: several times the page cache, hundreds of single writes.
+    ASSERT_EQ(storage->transact([&](StorageTransaction& tx) {
+      fill(tx, 3000, 'a');
+      return true;
+    }),
+              Storage::Outcome::Committed);
+    ASSERT_EQ(storage->transact([&](StorageTransaction& tx) {
+      fill(tx, 3000, 'b');
+      return false;
+    }),
+              Storage::Outcome::RolledBack);
+    ASSERT_EQ(storage->transact([&](StorageTransaction& tx) {
+      fill(tx, 5, 'c');
+      return true;
+    }),
+              Storage::Outcome::Committed);
+    std::unique_ptr<SqliteStorage> other = SqliteStorage::open(path, error);
+    ASSERT_TRUE(other) << error;
+    EXPECT_EQ(countOf(*other, 'a'), 3000);
+    EXPECT_EQ(countOf(*other, 'b'), 0);
+    EXPECT_EQ(countOf(*other, 'c'), 5);
+  }
+  std::unique_ptr<SqliteStorage> reopened = SqliteStorage::open(path, error);
+  ASSERT_TRUE(reopened) << error;
+  EXPECT_EQ(countOf(*reopened, 'a'), 3000);
+  EXPECT_EQ(countOf(*reopened, 'b'), 0);
+  EXPECT_EQ(countOf(*reopened, 'c'), 5);
+  ServerLog::setQuiet(false);
+}
+
 TEST(ServerStorageTest, ADamagedDatabaseFileIsRefusedAndLeftAsItWas) {
   const std::string path = ::testing::TempDir() + "damaged_game.db";
   const std::string garbage(8192, '\x5a');
