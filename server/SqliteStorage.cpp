@@ -189,6 +189,11 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const std::string& path, std:
             "); restore it from a backup or start with a new file";
     return nullptr;
   }
+  // A new file gets small pages: every commit writes each page it changed to
+  // the log, and a request changes a few rows in a few pages, so that small
+  // pages mean a fraction of the bytes copied and checksummed per commit. A
+  // file that exists keeps its own page size.
+  first->run("PRAGMA page_size=1024");
   if (!first->run("PRAGMA journal_mode=WAL", &detail)) {
     error = "database " + path + ": cannot switch to write-ahead logging: " + detail;
     return nullptr;
