@@ -5,9 +5,26 @@
 #include <cstring>
 #include <random>
 
+namespace {
+// The system's random bytes, fetched a few hundred at a time per thread: a
+// call into the system for every value would cost more than the value.
+struct RandomStock {
+  uint64_t values[32];
+  std::size_t left = 0;
+};
+}  // namespace
+
 uint64_t SecureRandom::next64() {
-  uint64_t value = 0;
-  if (getrandom(&value, sizeof value, 0) == static_cast<ssize_t>(sizeof value)) return value;
+  thread_local RandomStock stock;
+  if (stock.left == 0 &&
+      getrandom(stock.values, sizeof stock.values, 0) == static_cast<ssize_t>(sizeof stock.values))
+    stock.left = sizeof stock.values / sizeof stock.values[0];
+  if (stock.left > 0) {
+    // Each value is handed out once and then forgotten.
+    const uint64_t value = stock.values[--stock.left];
+    stock.values[stock.left] = 0;
+    return value;
+  }
   std::random_device device;
   return (static_cast<uint64_t>(device()) << 32) ^ device();
 }
