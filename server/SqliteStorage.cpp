@@ -35,38 +35,6 @@ void configureLibrary() {
   (void)configured;
 }
 
-// Waiting threads look again for a moment before they sleep, when the
-// machine has processors to spare: a request finished within moments then
-// costs no wake-up, which takes longer than the wait itself.
-constexpr auto kSpinFor = std::chrono::microseconds(50);
-
-bool spinsBeforeSleeping() {
-  static const bool spins = std::thread::hardware_concurrency() >= 4;
-  return spins;
-}
-
-inline void relaxProcessor() {
-#if defined(__x86_64__) || defined(__i386__)
-  __builtin_ia32_pause();
-#elif defined(__aarch64__)
-  asm volatile("yield");
-#endif
-}
-
-// True once `ready` holds, looking for at most kSpinFor.
-template <class Ready>
-bool spinUntil(Ready ready) {
-  if (!spinsBeforeSleeping()) return ready();
-  const auto until = std::chrono::steady_clock::now() + kSpinFor;
-  do {
-    for (int i = 0; i < 64; ++i) {
-      if (ready()) return true;
-      relaxProcessor();
-    }
-  } while (std::chrono::steady_clock::now() < until);
-  return ready();
-}
-
 int waitBriefly(void*, int attempt) {
   if (attempt >= kBusyTimeoutMs * 10) return 0;
   std::this_thread::sleep_for(std::chrono::microseconds(100));
@@ -189,17 +157,15 @@ struct SqliteStorage::Pending {
   Outcome outcome = Outcome::Failed;
   std::promise<void> finished;
   std::future<void> finishedFuture;
-  std::atomic<bool> done{false};
 
   void finish() {
-    // The request's thread may return (and drop this) as soon as `done` is
-    // set: the promise is moved out first, so that it outlives the telling.
+    // The request's thread may return (and drop this) as soon as it is told:
+    // the promise is moved out first, so that it outlives the telling.
     std::promise<void> telling = std::move(finished);
-    done.store(true, std::memory_order_release);
     telling.set_value();
   }
   Outcome await() {
-    if (!spinUntil([this] { return done.load(std::memory_order_acquire); })) finishedFuture.wait();
+    finishedFuture.wait();
     return outcome;
   }
 };
@@ -255,7 +221,6 @@ SqliteStorage::~SqliteStorage() {
   {
     std::lock_guard<std::mutex> lock(queueMutex_);
     stopping_ = true;
-    noteWriterMayGo();
   }
   queued_.notify_all();
   if (writerThread_.joinable()) writerThread_.join();
@@ -307,17 +272,14 @@ Storage::Outcome SqliteStorage::transact(const Work& work) {
     if (!writing_ && queue_.empty()) {
       // Nobody is writing: this thread writes at once, without a hand-over.
       writing_ = true;
-      noteWriterMayGo();
       lock.unlock();
       runBatch({&pending});
       lock.lock();
       writing_ = false;
-      noteWriterMayGo();
       if (!queue_.empty() && writerAsleep_) queued_.notify_one();
       return pending.outcome;
     }
     queue_.push_back(&pending);
-    noteWriterMayGo();
     if (!writing_ && writerAsleep_) queued_.notify_one();
   }
   return pending.await();
@@ -325,15 +287,7 @@ Storage::Outcome SqliteStorage::transact(const Work& work) {
 
 bool SqliteStorage::writerMayGo() const { return !writing_ && (!queue_.empty() || stopping_); }
 
-void SqliteStorage::noteWriterMayGo() { writerMayGoSeen_.store(writerMayGo(), std::memory_order_release); }
-
 void SqliteStorage::awaitBatch(std::unique_lock<std::mutex>& lock) {
-  if (!writerMayGo()) {
-    // A request arriving within moments is taken without being woken for.
-    lock.unlock();
-    spinUntil([this] { return writerMayGoSeen_.load(std::memory_order_acquire); });
-    lock.lock();
-  }
   writerAsleep_ = true;
   queued_.wait(lock, [this] { return writerMayGo(); });
   writerAsleep_ = false;
@@ -353,13 +307,11 @@ void SqliteStorage::writeLoop() {
         queue_.pop_front();
       }
       writing_ = true;
-      noteWriterMayGo();
     }
     runBatch(batch);
     {
       std::lock_guard<std::mutex> lock(queueMutex_);
       writing_ = false;
-      noteWriterMayGo();
     }
     for (Pending* pending : batch) pending->finish();
   }

@@ -61,9 +61,6 @@ class SqliteStorage : public Storage {
   void writeLoop();
   // Whether the writer thread may take the queue, or stop (under queueMutex_).
   bool writerMayGo() const;
-  // Publishes writerMayGo() for the writer thread's look before it sleeps
-  // (under queueMutex_).
-  void noteWriterMayGo();
   // Returns (holding the lock) once the writer thread may go.
   void awaitBatch(std::unique_lock<std::mutex>& lock);
   // Runs a batch and counts it in the writer's load.
@@ -81,7 +78,6 @@ class SqliteStorage : public Storage {
   bool stopping_ = false;
   bool writing_ = false;       // a batch holds the writer connection
   bool writerAsleep_ = false;  // the writer thread waits on queued_
-  std::atomic<bool> writerMayGoSeen_{false};
   std::atomic<uint64_t> batches_{0}, works_{0}, writerCpuNs_{0};
   std::thread writerThread_;
 
