@@ -1,5 +1,7 @@
 #include "Catalogue.h"
 
+#include <algorithm>
+
 #include "Protocol.pb.h"
 #include "Storage.h"
 
@@ -44,6 +46,25 @@ std::vector<Catalogue::Pet> Catalogue::pets() {
   std::vector<Pet> list;
   for (const SqlRow& row : tx_.query(std::string("SELECT ") + kPetColumns + " FROM pets ORDER BY id"))
     list.push_back(petFromRow(row));
+  return list;
+}
+
+std::vector<Catalogue::Pet> Catalogue::petsByStrength(int first, int count) {
+  std::vector<Pet> list;
+  for (const SqlRow& row :
+       tx_.query(std::string("SELECT ") + kPetColumns + " FROM pets ORDER BY star, id LIMIT ? OFFSET ?",
+                 {int64_t{count}, int64_t{first}}))
+    list.push_back(petFromRow(row));
+  return list;
+}
+
+std::vector<Catalogue::Pet> Catalogue::strongestPets(int count) {
+  std::vector<Pet> list;
+  for (const SqlRow& row :
+       tx_.query(std::string("SELECT ") + kPetColumns + " FROM pets ORDER BY star DESC, id DESC LIMIT ?",
+                 {int64_t{count}}))
+    list.push_back(petFromRow(row));
+  std::reverse(list.begin(), list.end());
   return list;
 }
 
