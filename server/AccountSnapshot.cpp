@@ -26,10 +26,17 @@ void AccountSnapshot::fill(StorageTransaction& tx, const Account& a, int64_t now
   info.set_addhearttime(a.heartTime);
   info.set_heartremain(AccountStore::heartRemainSeconds(a, now));
   info.set_bulletlevel(a.bulletLevel);
-  SqlRows next =
-      tx.query("SELECT price, price_type FROM bullet_levels WHERE level = ?", {int64_t{a.bulletLevel + 1}});
-  info.set_bulletupgrademoney(next.empty() ? 0 : next[0].number(0));
-  info.set_bulletupgrademoneytype(next.empty() ? 0 : next[0].number(1));
+  // The next bullet level's price and the newest system message in one
+  // statement: each is a single value, null when there is none.
+  const int64_t nextLevel = a.bulletLevel + 1;
+  SqlRows singles = tx.query(
+      "SELECT (SELECT price FROM bullet_levels WHERE level = ?), (SELECT price_type FROM bullet_levels WHERE"
+      " level = ?), (SELECT MAX(id) FROM messages WHERE user_id = ? AND kind = 2)",
+      {nextLevel, nextLevel, a.id});
+  const SqlRow* single = singles.empty() ? nullptr : &singles[0];
+  info.set_bulletupgrademoney(single ? single->number(0) : 0);
+  info.set_bulletupgrademoneytype(single ? single->number(1) : 0);
+  if (single && !single->isNull(2)) info.set_systemmessage(single->integer(2));
 
   for (const SqlRow& row :
        tx.query("SELECT item_id, count FROM account_items WHERE user_id = ? AND count > 0 ORDER BY item_id",
@@ -41,7 +48,8 @@ void AccountSnapshot::fill(StorageTransaction& tx, const Account& a, int64_t now
   for (const SqlRow& row : tx.query(
            "SELECT p.id, p.name, p.star, p.description, p.atk, p.hp, p.special_atk, p.special_def, ap.count"
            " FROM account_pets ap JOIN pets p ON p.id = ap.pet_id WHERE ap.user_id = ? AND ap.count > 0"
-           " ORDER BY p.id",
+           // The same order as p.id, which the key of account_pets gives without a sort.
+           " ORDER BY ap.pet_id",
            {a.id})) {
     UserPet* pet = info.add_userpets();
     PetInfo* petInfo = pet->mutable_petinfo();
@@ -55,9 +63,6 @@ void AccountSnapshot::fill(StorageTransaction& tx, const Account& a, int64_t now
     petInfo->set_specialdef(row.number(7));
     pet->set_count(row.number(8));
   }
-
-  SqlRows newest = tx.query("SELECT MAX(id) FROM messages WHERE user_id = ? AND kind = 2", {a.id});
-  if (!newest.empty() && !newest[0].isNull(0)) info.set_systemmessage(newest[0].integer(0));
 
   info.set_openspecial(a.specialOpen);
   if (a.specialOpen) info.set_openspecialdesc(ServerText::get("special_offer"));

@@ -61,6 +61,8 @@ const char* const kTables[] = {
     "CREATE TABLE IF NOT EXISTS pets (id INTEGER PRIMARY KEY, name TEXT NOT NULL, star INTEGER NOT NULL,"
     " description TEXT NOT NULL, atk INTEGER NOT NULL, hp INTEGER NOT NULL, special_atk INTEGER NOT NULL,"
     " special_def INTEGER NOT NULL, weight INTEGER NOT NULL CHECK (weight >= 0))",
+    // A game's enemies are a window of the pets in this order.
+    "CREATE INDEX IF NOT EXISTS pets_by_strength ON pets (star, id)",
     "CREATE TABLE IF NOT EXISTS gold_packs (id INTEGER PRIMARY KEY, discount INTEGER NOT NULL,"
     " count INTEGER NOT NULL, price INTEGER NOT NULL, extra TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS diamond_packs (id INTEGER PRIMARY KEY, discount INTEGER NOT NULL,"
