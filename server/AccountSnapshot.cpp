@@ -33,10 +33,15 @@ void AccountSnapshot::fill(StorageTransaction& tx, const Account& a, int64_t now
       "SELECT (SELECT price FROM bullet_levels WHERE level = ?), (SELECT price_type FROM bullet_levels WHERE"
       " level = ?), (SELECT MAX(id) FROM messages WHERE user_id = ? AND kind = 2)",
       {nextLevel, nextLevel, a.id});
-  const SqlRow* single = singles.empty() ? nullptr : &singles[0];
-  info.set_bulletupgrademoney(single ? single->number(0) : 0);
-  info.set_bulletupgrademoneytype(single ? single->number(1) : 0);
-  if (single && !single->isNull(2)) info.set_systemmessage(single->integer(2));
+  if (!singles.empty()) {
+    const SqlRow single = singles[0];
+    info.set_bulletupgrademoney(single.number(0));
+    info.set_bulletupgrademoneytype(single.number(1));
+    if (!single.isNull(2)) info.set_systemmessage(single.integer(2));
+  } else {
+    info.set_bulletupgrademoney(0);
+    info.set_bulletupgrademoneytype(0);
+  }
 
   for (const SqlRow& row :
        tx.query("SELECT item_id, count FROM account_items WHERE user_id = ? AND count > 0 ORDER BY item_id",

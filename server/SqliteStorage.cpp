@@ -64,12 +64,11 @@ class SqliteStorage::Connection : public StorageTransaction {
 
   SqlRows query(const std::string& sql, const SqlArgs& args) override {
     sqlite3_stmt* statement = prepare(sql, args);
-    SqlRows rows;
+    const int columns = sqlite3_column_count(statement);
+    std::vector<SqlValue> values;
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-      const int columns = sqlite3_column_count(statement);
-      std::vector<SqlValue> values;
-      values.reserve(static_cast<std::size_t>(columns));
+      if (values.empty()) values.reserve(static_cast<std::size_t>(columns));
       for (int i = 0; i < columns; ++i) {
         switch (sqlite3_column_type(statement, i)) {
           case SQLITE_NULL:
@@ -80,16 +79,16 @@ class SqliteStorage::Connection : public StorageTransaction {
             break;
           default: {
             const unsigned char* text = sqlite3_column_text(statement, i);
-            values.emplace_back(std::string(text ? reinterpret_cast<const char*>(text) : "",
-                                            static_cast<std::size_t>(sqlite3_column_bytes(statement, i))));
+            values.emplace_back(std::in_place_type<std::string>,
+                                text ? reinterpret_cast<const char*>(text) : "",
+                                static_cast<std::size_t>(sqlite3_column_bytes(statement, i)));
           }
         }
       }
-      rows.emplace_back(std::move(values));
     }
     sqlite3_reset(statement);
     if (rc != SQLITE_DONE) fail(sql);
-    return rows;
+    return SqlRows(static_cast<std::size_t>(columns), std::move(values));
   }
 
   // Plain statements outside the cache (transaction control, pragmas).
