@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <exception>
+#include <string_view>
 #include <unordered_map>
 
 #include "ServerLog.h"
@@ -31,6 +32,23 @@ void configureLibrary() {
   static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
   (void)configured;
 }
+
+// The statement cache's hash: the length and a few bytes from the middle and
+// the end, where statements of one table and shape differ, rather than every
+// byte of a long statement on every call. Statements that collide are told
+// apart by the map's full comparison.
+struct StatementHash {
+  std::size_t operator()(const std::string& sql) const {
+    constexpr std::size_t kPiece = 16;
+    const std::size_t size = sql.size();
+    if (size <= 3 * kPiece) return std::hash<std::string_view>()(sql);
+    const std::string_view middle(sql.data() + size / 2 - kPiece / 2, kPiece);
+    const std::string_view tail(sql.data() + size - kPiece, kPiece);
+    std::size_t hash = std::hash<std::string_view>()(middle);
+    hash = hash * 31 + std::hash<std::string_view>()(tail);
+    return hash * 31 + size;
+  }
+};
 
 int waitBriefly(void*, int attempt) {
   if (attempt >= kBusyTimeoutMs * 10) return 0;
@@ -141,7 +159,7 @@ class SqliteStorage::Connection : public StorageTransaction {
   }
 
   sqlite3* db_;
-  std::unordered_map<std::string, sqlite3_stmt*> statements_;
+  std::unordered_map<std::string, sqlite3_stmt*, StatementHash> statements_;
 };
 
 // A request waiting for its turn. It has a lock of its own, so that telling
