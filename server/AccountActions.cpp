@@ -21,8 +21,9 @@ bool isSocial(const std::string& name) {
 }
 
 void fillCatalogue(StorageTransaction& tx, LoginResponse& answer) {
-  for (const SqlRow& row :
-       tx.query("SELECT id, price, name, description, price_type, pvp FROM items ORDER BY id")) {
+  static const std::string sql =
+      "SELECT id, price, name, description, price_type, pvp FROM items ORDER BY id";
+  for (const SqlRow& row : tx.query(sql)) {
     Item* item = row.integer(5) ? answer.add_itemspvp() : answer.add_itemspve();
     item->set_itemid(row.number(0));
     item->set_itemprice(row.number(1));

@@ -29,10 +29,18 @@ void AccountSnapshot::fill(StorageTransaction& tx, const Account& a, int64_t now
   // The next bullet level's price and the newest system message in one
   // statement: each is a single value, null when there is none.
   const int64_t nextLevel = a.bulletLevel + 1;
-  SqlRows singles = tx.query(
+  // The statements are built once: every answer to a signed-in player runs them.
+  static const std::string singlesSql =
       "SELECT (SELECT price FROM bullet_levels WHERE level = ?), (SELECT price_type FROM bullet_levels WHERE"
-      " level = ?), (SELECT MAX(id) FROM messages WHERE user_id = ? AND kind = 2)",
-      {nextLevel, nextLevel, a.id});
+      " level = ?), (SELECT MAX(id) FROM messages WHERE user_id = ? AND kind = 2)";
+  static const std::string itemsSql =
+      "SELECT item_id, count FROM account_items WHERE user_id = ? AND count > 0 ORDER BY item_id";
+  static const std::string petsSql =
+      "SELECT p.id, p.name, p.star, p.description, p.atk, p.hp, p.special_atk, p.special_def, ap.count"
+      " FROM account_pets ap JOIN pets p ON p.id = ap.pet_id WHERE ap.user_id = ? AND ap.count > 0"
+      // The same order as p.id, which the key of account_pets gives without a sort.
+      " ORDER BY ap.pet_id";
+  SqlRows singles = tx.query(singlesSql, {nextLevel, nextLevel, a.id});
   if (!singles.empty()) {
     const SqlRow single = singles[0];
     info.set_bulletupgrademoney(single.number(0));
@@ -43,19 +51,12 @@ void AccountSnapshot::fill(StorageTransaction& tx, const Account& a, int64_t now
     info.set_bulletupgrademoneytype(0);
   }
 
-  for (const SqlRow& row :
-       tx.query("SELECT item_id, count FROM account_items WHERE user_id = ? AND count > 0 ORDER BY item_id",
-                {a.id})) {
+  for (const SqlRow& row : tx.query(itemsSql, {a.id})) {
     UserItem* item = info.add_useritems();
     item->set_itemid(row.number(0));
     item->set_itemcount(row.number(1));
   }
-  for (const SqlRow& row : tx.query(
-           "SELECT p.id, p.name, p.star, p.description, p.atk, p.hp, p.special_atk, p.special_def, ap.count"
-           " FROM account_pets ap JOIN pets p ON p.id = ap.pet_id WHERE ap.user_id = ? AND ap.count > 0"
-           // The same order as p.id, which the key of account_pets gives without a sort.
-           " ORDER BY ap.pet_id",
-           {a.id})) {
+  for (const SqlRow& row : tx.query(petsSql, {a.id})) {
     UserPet* pet = info.add_userpets();
     PetInfo* petInfo = pet->mutable_petinfo();
     petInfo->set_petid(row.number(0));
