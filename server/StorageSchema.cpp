@@ -55,6 +55,8 @@ const char* const kTables[] = {
     " heart INTEGER NOT NULL DEFAULT 0, pet_id INTEGER NOT NULL DEFAULT 0, sent INTEGER NOT NULL,"
     " accepted INTEGER NOT NULL DEFAULT 0)",
     "CREATE INDEX IF NOT EXISTS messages_by_user ON messages (user_id, accepted)",
+    // Every answer carrying the account tells its newest system message: one seek here.
+    "CREATE INDEX IF NOT EXISTS messages_by_kind ON messages (user_id, kind)",
     // Catalogue, laid out by the world seeder.
     "CREATE TABLE IF NOT EXISTS items (id INTEGER PRIMARY KEY, name TEXT NOT NULL, description TEXT NOT NULL,"
     " price INTEGER NOT NULL, price_type INTEGER NOT NULL, pvp INTEGER NOT NULL DEFAULT 0)",
