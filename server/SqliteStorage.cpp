@@ -88,18 +88,20 @@ class SqliteStorage::Connection : public StorageTransaction {
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
       if (values.empty()) values.reserve(static_cast<std::size_t>(columns));
       for (int i = 0; i < columns; ++i) {
-        switch (sqlite3_column_type(statement, i)) {
+        // One look-up of the column, then its type and value from it.
+        sqlite3_value* value = sqlite3_column_value(statement, i);
+        switch (sqlite3_value_type(value)) {
           case SQLITE_NULL:
             values.emplace_back(std::monostate{});
             break;
           case SQLITE_INTEGER:
-            values.emplace_back(static_cast<int64_t>(sqlite3_column_int64(statement, i)));
+            values.emplace_back(static_cast<int64_t>(sqlite3_value_int64(value)));
             break;
           default: {
-            const unsigned char* text = sqlite3_column_text(statement, i);
+            const unsigned char* text = sqlite3_value_text(value);
             values.emplace_back(std::in_place_type<std::string>,
                                 text ? reinterpret_cast<const char*>(text) : "",
-                                static_cast<std::size_t>(sqlite3_column_bytes(statement, i)));
+                                static_cast<std::size_t>(sqlite3_value_bytes(value)));
           }
         }
       }
