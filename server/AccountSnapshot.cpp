@@ -60,9 +60,9 @@ void AccountSnapshot::fill(StorageTransaction& tx, const Account& a, int64_t now
     UserPet* pet = info.add_userpets();
     PetInfo* petInfo = pet->mutable_petinfo();
     petInfo->set_petid(row.number(0));
-    petInfo->set_name(row.text(1));
+    row.textInto(1, *petInfo->mutable_name());
     petInfo->set_petstar(row.number(2));
-    petInfo->set_petdesc(row.text(3));
+    row.textInto(3, *petInfo->mutable_petdesc());
     petInfo->set_petatk(row.number(4));
     petInfo->set_hp(row.number(5));
     petInfo->set_specialatk(row.number(6));

@@ -29,6 +29,16 @@ class SqlRow {
     if (const int64_t* value = std::get_if<int64_t>(&values_[column])) return std::to_string(*value);
     return {};
   }
+  // text(column) written into `out`, reusing its storage rather than
+  // handing over a copy.
+  void textInto(std::size_t column, std::string& out) const {
+    const std::string* value = column < count_ ? std::get_if<std::string>(&values_[column]) : nullptr;
+    if (value) {
+      out.assign(*value);
+    } else {
+      out = text(column);
+    }
+  }
   bool isNull(std::size_t column) const {
     return column >= count_ || std::holds_alternative<std::monostate>(values_[column]);
   }
