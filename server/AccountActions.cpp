@@ -21,13 +21,14 @@ bool isSocial(const std::string& name) {
 }
 
 void fillCatalogue(StorageTransaction& tx, LoginResponse& answer) {
-  for (const SqlRow& row :
-       tx.query("SELECT id, price, name, description, price_type, pvp FROM items ORDER BY id")) {
+  static const std::string sql =
+      "SELECT id, price, name, description, price_type, pvp FROM items ORDER BY id";
+  for (const SqlRow& row : tx.query(sql)) {
     Item* item = row.integer(5) ? answer.add_itemspvp() : answer.add_itemspve();
     item->set_itemid(row.number(0));
     item->set_itemprice(row.number(1));
-    item->set_itemname(row.text(2));
-    item->set_itemdesc(row.text(3));
+    row.textInto(2, *item->mutable_itemname());
+    row.textInto(3, *item->mutable_itemdesc());
     item->set_itemtype(row.number(4));
   }
 }

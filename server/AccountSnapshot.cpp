@@ -26,38 +26,49 @@ void AccountSnapshot::fill(StorageTransaction& tx, const Account& a, int64_t now
   info.set_addhearttime(a.heartTime);
   info.set_heartremain(AccountStore::heartRemainSeconds(a, now));
   info.set_bulletlevel(a.bulletLevel);
-  SqlRows next =
-      tx.query("SELECT price, price_type FROM bullet_levels WHERE level = ?", {int64_t{a.bulletLevel + 1}});
-  info.set_bulletupgrademoney(next.empty() ? 0 : next[0].number(0));
-  info.set_bulletupgrademoneytype(next.empty() ? 0 : next[0].number(1));
+  // The next bullet level's price and the newest system message in one
+  // statement: each is a single value, null when there is none.
+  const int64_t nextLevel = a.bulletLevel + 1;
+  // The statements are built once: every answer to a signed-in player runs them.
+  static const std::string singlesSql =
+      "SELECT (SELECT price FROM bullet_levels WHERE level = ?), (SELECT price_type FROM bullet_levels WHERE"
+      " level = ?), (SELECT MAX(id) FROM messages WHERE user_id = ? AND kind = 2)";
+  static const std::string itemsSql =
+      "SELECT item_id, count FROM account_items WHERE user_id = ? AND count > 0 ORDER BY item_id";
+  static const std::string petsSql =
+      "SELECT p.id, p.name, p.star, p.description, p.atk, p.hp, p.special_atk, p.special_def, ap.count"
+      " FROM account_pets ap JOIN pets p ON p.id = ap.pet_id WHERE ap.user_id = ? AND ap.count > 0"
+      // The same order as p.id, which the key of account_pets gives without a sort.
+      " ORDER BY ap.pet_id";
+  SqlRows singles = tx.query(singlesSql, {nextLevel, nextLevel, a.id});
+  if (!singles.empty()) {
+    const SqlRow single = singles[0];
+    info.set_bulletupgrademoney(single.number(0));
+    info.set_bulletupgrademoneytype(single.number(1));
+    if (!single.isNull(2)) info.set_systemmessage(single.integer(2));
+  } else {
+    info.set_bulletupgrademoney(0);
+    info.set_bulletupgrademoneytype(0);
+  }
 
-  for (const SqlRow& row :
-       tx.query("SELECT item_id, count FROM account_items WHERE user_id = ? AND count > 0 ORDER BY item_id",
-                {a.id})) {
+  for (const SqlRow& row : tx.query(itemsSql, {a.id})) {
     UserItem* item = info.add_useritems();
     item->set_itemid(row.number(0));
     item->set_itemcount(row.number(1));
   }
-  for (const SqlRow& row : tx.query(
-           "SELECT p.id, p.name, p.star, p.description, p.atk, p.hp, p.special_atk, p.special_def, ap.count"
-           " FROM account_pets ap JOIN pets p ON p.id = ap.pet_id WHERE ap.user_id = ? AND ap.count > 0"
-           " ORDER BY p.id",
-           {a.id})) {
+  for (const SqlRow& row : tx.query(petsSql, {a.id})) {
     UserPet* pet = info.add_userpets();
     PetInfo* petInfo = pet->mutable_petinfo();
     petInfo->set_petid(row.number(0));
-    petInfo->set_name(row.text(1));
+    row.textInto(1, *petInfo->mutable_name());
     petInfo->set_petstar(row.number(2));
-    petInfo->set_petdesc(row.text(3));
+    row.textInto(3, *petInfo->mutable_petdesc());
     petInfo->set_petatk(row.number(4));
     petInfo->set_hp(row.number(5));
     petInfo->set_specialatk(row.number(6));
     petInfo->set_specialdef(row.number(7));
     pet->set_count(row.number(8));
   }
-
-  SqlRows newest = tx.query("SELECT MAX(id) FROM messages WHERE user_id = ? AND kind = 2", {a.id});
-  if (!newest.empty() && !newest[0].isNull(0)) info.set_systemmessage(newest[0].integer(0));
 
   info.set_openspecial(a.specialOpen);
   if (a.specialOpen) info.set_openspecialdesc(ServerText::get("special_offer"));

@@ -1,5 +1,7 @@
 #include "Catalogue.h"
 
+#include <algorithm>
+
 #include "Protocol.pb.h"
 #include "Storage.h"
 
@@ -47,9 +49,26 @@ std::vector<Catalogue::Pet> Catalogue::pets() {
   return list;
 }
 
+std::vector<Catalogue::Pet> Catalogue::petsByStrength(int first, int count) {
+  static const std::string sql =
+      std::string("SELECT ") + kPetColumns + " FROM pets ORDER BY star, id LIMIT ? OFFSET ?";
+  std::vector<Pet> list;
+  for (const SqlRow& row : tx_.query(sql, {int64_t{count}, int64_t{first}})) list.push_back(petFromRow(row));
+  return list;
+}
+
+std::vector<Catalogue::Pet> Catalogue::strongestPets(int count) {
+  static const std::string sql =
+      std::string("SELECT ") + kPetColumns + " FROM pets ORDER BY star DESC, id DESC LIMIT ?";
+  std::vector<Pet> list;
+  for (const SqlRow& row : tx_.query(sql, {int64_t{count}})) list.push_back(petFromRow(row));
+  std::reverse(list.begin(), list.end());
+  return list;
+}
+
 std::optional<Catalogue::Pet> Catalogue::pet(int petId) {
-  SqlRows rows =
-      tx_.query(std::string("SELECT ") + kPetColumns + " FROM pets WHERE id = ?", {int64_t{petId}});
+  static const std::string sql = std::string("SELECT ") + kPetColumns + " FROM pets WHERE id = ?";
+  SqlRows rows = tx_.query(sql, {int64_t{petId}});
   if (rows.empty()) return std::nullopt;
   return petFromRow(rows[0]);
 }

@@ -35,6 +35,11 @@ class Catalogue {
   // The price of unlocking the slot after `unlockedSlots` (none past the third).
   std::optional<Price> petSlotPrice(int unlockedSlots);
   std::vector<Pet> pets();
+  // `count` pets from the `first` (0-based) in order of strength: by star,
+  // then id, weakest first.
+  std::vector<Pet> petsByStrength(int first, int count);
+  // The `count` strongest pets, in the same order (weakest of them first).
+  std::vector<Pet> strongestPets(int count);
   std::optional<Pet> pet(int petId);
 
   static void fillPetInfo(const Pet& pet, PetInfo& info);

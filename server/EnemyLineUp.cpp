@@ -9,9 +9,23 @@ std::vector<Catalogue::Pet> EnemyLineUp::forLevel(std::vector<Catalogue::Pet> pe
     return a.star != b.star ? a.star < b.star : a.id < b.id;
   });
   const int count = std::min<int>(kEnemiesPerGame, static_cast<int>(pets.size()));
-  // One step up the list every five levels, never past the strongest window.
-  const int first = std::clamp((std::max(level, 1) - 1) / 5, 0, static_cast<int>(pets.size()) - count);
+  const int first = std::clamp(firstOfWindow(level), 0, static_cast<int>(pets.size()) - count);
   return {pets.begin() + first, pets.begin() + first + count};
+}
+
+std::vector<Catalogue::Pet> EnemyLineUp::forLevel(Catalogue& catalogue, int level) {
+  const int first = firstOfWindow(level);
+  std::vector<Catalogue::Pet> window = catalogue.petsByStrength(first, kEnemiesPerGame);
+  // A short window past the start means the level is beyond the strongest
+  // window, which is then the line-up.
+  if (first > 0 && static_cast<int>(window.size()) < kEnemiesPerGame)
+    window = catalogue.strongestPets(kEnemiesPerGame);
+  return window;
+}
+
+int EnemyLineUp::firstOfWindow(int level) {
+  // One step up the list every five levels.
+  return (std::max(level, 1) - 1) / 5;
 }
 
 int EnemyLineUp::boardSkillOf(int specialDef) {

@@ -19,7 +19,15 @@ class EnemyLineUp {
   // The line-up for a player of `level` (1 or more), weakest first; fewer
   // than kEnemiesPerGame when the catalogue is smaller.
   static std::vector<Catalogue::Pet> forLevel(std::vector<Catalogue::Pet> pets, int level);
+  // The same line-up read from the catalogue, which hands over only the
+  // window rather than every pet.
+  static std::vector<Catalogue::Pet> forLevel(Catalogue& catalogue, int level);
   static void fillEnemyInfo(const Catalogue::Pet& pet, PetInfo& info);
   // The board skill of a defence code 1–3: frozen (14), mud (15) or metal (16).
   static int boardSkillOf(int specialDef);
+
+ private:
+  // Where the window starts in the list by strength, before it is held below
+  // the strongest window.
+  static int firstOfWindow(int level);
 };

@@ -109,7 +109,7 @@ std::string newGame(ActionContext& c, const NewGameRequest& request, NewGameResp
         Catalogue::fillPetInfo(*pet, *answer.add_attactpets());
     }
     if (!special)
-      for (const Catalogue::Pet& enemy : EnemyLineUp::forLevel(catalogue.pets(), level))
+      for (const Catalogue::Pet& enemy : EnemyLineUp::forLevel(catalogue, level))
         EnemyLineUp::fillEnemyInfo(enemy, *answer.add_defensepets());
   });
   answer.set_bulletatk(account->bulletLevel);
@@ -194,9 +194,9 @@ std::string result(ActionContext& c, const GameResultRequest& request, GameResul
   const int64_t now = c.now;
   const int64_t oldWeekScore = before->weekScore;
   c.fillAfterCommit([&answer, userId, now, oldWeekScore](StorageTransaction& tx) {
-    Rankings rankings(tx, now);
-    answer.set_oldrank(rankings.placeAmongFriendsWith(userId, oldWeekScore));
-    answer.set_newrank(rankings.placeAmongFriends(userId));
+    const Rankings::Places places = Rankings(tx, now).placesAmongFriends(userId, oldWeekScore);
+    answer.set_oldrank(places.with);
+    answer.set_newrank(places.now);
   });
   AccountSnapshot::fillAfterCommit(c, c.userId, *answer.mutable_userinfo());
   return {};

@@ -68,3 +68,20 @@ int64_t Rankings::placeAmongFriendsWith(int64_t userId, int64_t weekScore) {
   SqlRows rows = tx_.query(sql, {GameRules::weekOf(now_), userId, weekScore});
   return rows.empty() ? 0 : rows[0].integer(0);
 }
+
+Rankings::Places Rankings::placesAmongFriends(int64_t userId, int64_t weekScore) {
+  // The player's own score is a subquery rather than a join, so that the
+  // friends are counted (as 0) even when the player's row is gone.
+  static const std::string sql = [] {
+    const std::string mine = std::string("(SELECT ") + kThisWeek + " FROM accounts a WHERE a.id = ?2)";
+    const std::string friends = std::string("SELECT a.id AS id, ") + kThisWeek +
+                                " AS s FROM friends f JOIN accounts a ON a.id = f.friend_id"
+                                " WHERE f.user_id = ?2 AND a.id <> ?2";
+    return "SELECT 1 + COUNT(CASE WHEN x.s > ?3 OR (x.s = ?3 AND x.id < ?2) THEN 1 END),"
+           " 1 + COUNT(CASE WHEN x.s > " +
+           mine + " OR (x.s = " + mine + " AND x.id < ?2) THEN 1 END) FROM (" + friends + ") x";
+  }();
+  SqlRows rows = tx_.query(sql, {GameRules::weekOf(now_), userId, weekScore});
+  if (rows.empty()) return {};
+  return {rows[0].integer(0), rows[0].integer(1)};
+}

@@ -29,6 +29,12 @@ class Rankings {
   // The place this week's score `weekScore` would give the player among
   // their friends as their scores stand.
   int64_t placeAmongFriendsWith(int64_t userId, int64_t weekScore);
+  struct Places {
+    int64_t with = 0;  // placeAmongFriendsWith
+    int64_t now = 0;   // placeAmongFriends
+  };
+  // Both places at once, in one pass over the friends.
+  Places placesAmongFriends(int64_t userId, int64_t weekScore);
 
  private:
   void fill(const char* scoreExpression, const char* who, int64_t userId, int limit, List& list);

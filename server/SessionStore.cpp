@@ -15,7 +15,9 @@ int64_t SessionStore::open(int64_t userId, int64_t clientHalf) {
 }
 
 std::optional<IdeaKey> SessionStore::find(int64_t userId) {
-  SqlRows rows = tx_.query("SELECT session_key FROM sessions WHERE user_id = ?", {userId});
+  // Built once: every request after a login looks its key up.
+  static const std::string sql = "SELECT session_key FROM sessions WHERE user_id = ?";
+  SqlRows rows = tx_.query(sql, {userId});
   if (rows.empty()) return std::nullopt;
   unsigned char key[IdeaKey::kSize];
   if (!IdeaKey::fromHex(rows[0].text(0), key)) return std::nullopt;

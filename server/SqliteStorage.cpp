@@ -7,6 +7,7 @@
 #include <chrono>
 #include <exception>
 #include <future>
+#include <string_view>
 #include <unordered_map>
 
 #include "BufferedLogVfs.h"
@@ -34,6 +35,23 @@ void configureLibrary() {
   static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
   (void)configured;
 }
+
+// The statement cache's hash: the length and a few bytes from the middle and
+// the end, where statements of one table and shape differ, rather than every
+// byte of a long statement on every call. Statements that collide are told
+// apart by the map's full comparison.
+struct StatementHash {
+  std::size_t operator()(const std::string& sql) const {
+    constexpr std::size_t kPiece = 16;
+    const std::size_t size = sql.size();
+    if (size <= 3 * kPiece) return std::hash<std::string_view>()(sql);
+    const std::string_view middle(sql.data() + size / 2 - kPiece / 2, kPiece);
+    const std::string_view tail(sql.data() + size - kPiece, kPiece);
+    std::size_t hash = std::hash<std::string_view>()(middle);
+    hash = hash * 31 + std::hash<std::string_view>()(tail);
+    return hash * 31 + size;
+  }
+};
 
 int waitBriefly(void*, int attempt) {
   if (attempt >= kBusyTimeoutMs * 10) return 0;
@@ -67,32 +85,33 @@ class SqliteStorage::Connection : public StorageTransaction {
 
   SqlRows query(const std::string& sql, const SqlArgs& args) override {
     sqlite3_stmt* statement = prepare(sql, args);
-    SqlRows rows;
+    const int columns = sqlite3_column_count(statement);
+    std::vector<SqlValue> values;
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-      const int columns = sqlite3_column_count(statement);
-      std::vector<SqlValue> values;
-      values.reserve(static_cast<std::size_t>(columns));
+      if (values.empty()) values.reserve(static_cast<std::size_t>(columns));
       for (int i = 0; i < columns; ++i) {
-        switch (sqlite3_column_type(statement, i)) {
+        // One look-up of the column, then its type and value from it.
+        sqlite3_value* value = sqlite3_column_value(statement, i);
+        switch (sqlite3_value_type(value)) {
           case SQLITE_NULL:
             values.emplace_back(std::monostate{});
             break;
           case SQLITE_INTEGER:
-            values.emplace_back(static_cast<int64_t>(sqlite3_column_int64(statement, i)));
+            values.emplace_back(static_cast<int64_t>(sqlite3_value_int64(value)));
             break;
           default: {
-            const unsigned char* text = sqlite3_column_text(statement, i);
-            values.emplace_back(std::string(text ? reinterpret_cast<const char*>(text) : "",
-                                            static_cast<std::size_t>(sqlite3_column_bytes(statement, i))));
+            const unsigned char* text = sqlite3_value_text(value);
+            values.emplace_back(std::in_place_type<std::string>,
+                                text ? reinterpret_cast<const char*>(text) : "",
+                                static_cast<std::size_t>(sqlite3_value_bytes(value)));
           }
         }
       }
-      rows.emplace_back(std::move(values));
     }
     sqlite3_reset(statement);
     if (rc != SQLITE_DONE) fail(sql);
-    return rows;
+    return SqlRows(static_cast<std::size_t>(columns), std::move(values));
   }
 
   // Plain statements outside the cache (transaction control, pragmas).
@@ -145,7 +164,7 @@ class SqliteStorage::Connection : public StorageTransaction {
   }
 
   sqlite3* db_;
-  std::unordered_map<std::string, sqlite3_stmt*> statements_;
+  std::unordered_map<std::string, sqlite3_stmt*, StatementHash> statements_;
 };
 
 // A request waiting for its turn. Its outcome is handed over through a

@@ -55,12 +55,16 @@ const char* const kTables[] = {
     " heart INTEGER NOT NULL DEFAULT 0, pet_id INTEGER NOT NULL DEFAULT 0, sent INTEGER NOT NULL,"
     " accepted INTEGER NOT NULL DEFAULT 0)",
     "CREATE INDEX IF NOT EXISTS messages_by_user ON messages (user_id, accepted)",
+    // Every answer carrying the account tells its newest system message: one seek here.
+    "CREATE INDEX IF NOT EXISTS messages_by_kind ON messages (user_id, kind)",
     // Catalogue, laid out by the world seeder.
     "CREATE TABLE IF NOT EXISTS items (id INTEGER PRIMARY KEY, name TEXT NOT NULL, description TEXT NOT NULL,"
     " price INTEGER NOT NULL, price_type INTEGER NOT NULL, pvp INTEGER NOT NULL DEFAULT 0)",
     "CREATE TABLE IF NOT EXISTS pets (id INTEGER PRIMARY KEY, name TEXT NOT NULL, star INTEGER NOT NULL,"
     " description TEXT NOT NULL, atk INTEGER NOT NULL, hp INTEGER NOT NULL, special_atk INTEGER NOT NULL,"
     " special_def INTEGER NOT NULL, weight INTEGER NOT NULL CHECK (weight >= 0))",
+    // A game's enemies are a window of the pets in this order.
+    "CREATE INDEX IF NOT EXISTS pets_by_strength ON pets (star, id)",
     "CREATE TABLE IF NOT EXISTS gold_packs (id INTEGER PRIMARY KEY, discount INTEGER NOT NULL,"
     " count INTEGER NOT NULL, price INTEGER NOT NULL, extra TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS diamond_packs (id INTEGER PRIMARY KEY, discount INTEGER NOT NULL,"

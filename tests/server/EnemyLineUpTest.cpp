@@ -7,6 +7,7 @@
 #include "DevServer.h"
 #include "EnemyLineUp.h"
 #include "Protocol.pb.h"
+#include "Storage.h"
 #include "config/PlayerInfo.h"
 #include "game/GameData.h"
 #include "net/CIdea.h"
@@ -52,6 +53,28 @@ TEST(EnemyLineUpTest, AnEnemyDefendsWithAThirdOfItsLifeAndABoardSkill) {
   EXPECT_EQ(info.petatk(), 320);
   EXPECT_EQ(info.specialdef(), 16);
   EXPECT_EQ(info.score(), EnemyLineUp::kScorePerEnemy);
+}
+
+// The server reads only the window from the database: it must be the very
+// line-up of the whole catalogue, whatever the order of ids and stars.
+TEST(EnemyLineUpTest, TheWindowReadFromTheDatabaseIsTheLineUpOfTheWholeCatalogue) {
+  DevServer server;
+  for (const char* change : {"", "UPDATE pets SET star = 7 - star", "UPDATE pets SET star = id % 3",
+                             "DELETE FROM pets WHERE id > 8", "DELETE FROM pets WHERE id > 7",
+                             "DELETE FROM pets WHERE id > 3", "DELETE FROM pets"}) {
+    if (*change) server.execute(change);
+    for (int level = 0; level <= 80; ++level) {
+      SCOPED_TRACE(testing::Message() << "after \"" << change << "\", level " << level);
+      std::vector<int> read, whole;
+      server.storage().read([&](StorageTransaction& tx) {
+        Catalogue catalogue(tx);
+        read = ids(EnemyLineUp::forLevel(catalogue, level));
+        whole = ids(EnemyLineUp::forLevel(catalogue.pets(), level));
+        return true;
+      });
+      ASSERT_EQ(read, whole);
+    }
+  }
 }
 
 class EnemyGameTest : public ::testing::Test {
