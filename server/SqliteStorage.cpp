@@ -17,7 +17,6 @@
 
 namespace {
 constexpr int kBusyTimeoutMs = 10000;
-constexpr auto kCheckpointInterval = std::chrono::milliseconds(500);
 
 // Waits for another process's writer in steps of 100 microseconds (SQLite's
 // own timeout sleeps whole milliseconds and more), for at most kBusyTimeoutMs.
@@ -137,6 +136,7 @@ class SqliteStorage::Connection : public StorageTransaction {
     return rc == SQLITE_DONE;
   }
   bool inTransaction() const { return !sqlite3_get_autocommit(db_); }
+  sqlite3* handle() const { return db_; }
 
  private:
   sqlite3_stmt* prepare(const std::string& sql, const SqlArgs& args) {
@@ -190,8 +190,13 @@ struct SqliteStorage::Pending {
 };
 
 std::unique_ptr<SqliteStorage> SqliteStorage::open(const std::string& path, std::string& error) {
+  return open(path, error, Tuning());
+}
+
+std::unique_ptr<SqliteStorage> SqliteStorage::open(const std::string& path, std::string& error,
+                                                   Tuning tuning) {
   configureLibrary();
-  std::unique_ptr<SqliteStorage> storage(new SqliteStorage(path));
+  std::unique_ptr<SqliteStorage> storage(new SqliteStorage(path, tuning));
   std::unique_ptr<Connection> first = storage->connect(error);
   if (!first) return nullptr;
   std::string detail;
@@ -234,7 +239,7 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const std::string& path, std:
   return storage;
 }
 
-SqliteStorage::SqliteStorage(std::string path) : path_(std::move(path)) {}
+SqliteStorage::SqliteStorage(std::string path, Tuning tuning) : path_(std::move(path)), tuning_(tuning) {}
 
 SqliteStorage::~SqliteStorage() {
   {
@@ -255,14 +260,20 @@ void SqliteStorage::checkpointLoop() {
   pthread_setname_np(pthread_self(), "db-checkpoint");
   std::unique_lock<std::mutex> lock(checkpointMutex_);
   while (!checkpointStopping_) {
-    checkpointWake_.wait_for(lock, kCheckpointInterval);
+    checkpointWake_.wait_for(lock, tuning_.checkpointEvery);
     if (checkpointStopping_) break;
     lock.unlock();
-    // Passive: copies what no reader still needs, without blocking writers.
-    checkpointer_->run("PRAGMA wal_checkpoint(PASSIVE)");
+    checkpoint();
     lock.lock();
   }
-  checkpointer_->run("PRAGMA wal_checkpoint(PASSIVE)");
+  checkpoint();
+}
+
+void SqliteStorage::checkpoint() {
+  // Passive: copies what no reader still needs, without blocking writers.
+  int logPages = 0, copied = 0;
+  sqlite3_wal_checkpoint_v2(checkpointer_->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &copied);
+  if (logPages >= tuning_.restartLogPages) restartWanted_ = true;
 }
 
 std::unique_ptr<SqliteStorage::Connection> SqliteStorage::connect(std::string& error) {
@@ -348,7 +359,9 @@ SqliteStorage::Connection* SqliteStorage::borrowReader(std::string& error) {
   std::unique_ptr<Connection> fresh = connect(error);
   if (!fresh) return nullptr;
   fresh->run("PRAGMA query_only=1");
-  fresh->run("PRAGMA mmap_size=268435456");
+  // Readers read through the file rather than mapping it into memory: with
+  // hundreds of reading connections, the mappings' upkeep as the file grows
+  // and changes interrupts every processor and halved the server's rate.
   std::lock_guard<std::mutex> lock(readersMutex_);
   readers_.push_back(std::move(fresh));
   return readers_.back().get();
@@ -393,6 +406,13 @@ SqliteStorage::WriterLoad SqliteStorage::writerLoad() const {
 
 void SqliteStorage::runBatch(const std::vector<Pending*>& batch) {
   const uint64_t cpuBefore = threadCpuNanoseconds();
+  // The log starts again from its beginning only at a moment when nobody
+  // reads from it, which a busy server never has: it would grow without end.
+  // Once it is long, the writer (between transactions, so that it does not
+  // wait for itself) waits the moment it takes for the readers to move to the
+  // database file, and the log starts again. The checkpoint just done leaves
+  // little to copy.
+  if (restartWanted_.exchange(false)) writer_->run("PRAGMA wal_checkpoint(RESTART)");
   writeBatch(batch);
   writerCpuNs_ += threadCpuNanoseconds() - cpuBefore;
   ++batches_;

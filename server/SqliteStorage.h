@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -34,7 +35,14 @@ class SqliteStorage : public Storage {
   // Opens (creating when absent) and checks the file and lays out the tables.
   // Null, with the reason in `error`, when the file cannot be opened, is not a
   // database or fails the integrity check; nothing in it is changed then.
+  struct Tuning {
+    // How often the log is copied back into the database.
+    std::chrono::milliseconds checkpointEvery{500};
+    // The log's length, in pages, at which it is started again.
+    int restartLogPages = 65536;
+  };
   static std::unique_ptr<SqliteStorage> open(const std::string& path, std::string& error);
+  static std::unique_ptr<SqliteStorage> open(const std::string& path, std::string& error, Tuning tuning);
   ~SqliteStorage() override;
 
   Outcome transact(const Work& work) override;
@@ -56,7 +64,7 @@ class SqliteStorage : public Storage {
  private:
   class Connection;
   struct Pending;
-  explicit SqliteStorage(std::string path);
+  SqliteStorage(std::string path, Tuning tuning);
   std::unique_ptr<Connection> connect(std::string& error);
   void writeLoop();
   // Whether the writer thread may take the queue, or stop (under queueMutex_).
@@ -67,10 +75,14 @@ class SqliteStorage : public Storage {
   void runBatch(const std::vector<Pending*>& batch);
   void writeBatch(const std::vector<Pending*>& batch);
   void checkpointLoop();
+  // Copies the log back; asks the writer to start it again once it is long.
+  void checkpoint();
   Connection* borrowReader(std::string& error);
   void giveBackReader(Connection* reader);
 
   std::string path_;
+  const Tuning tuning_;
+  std::atomic<bool> restartWanted_{false};  // the log is long
   std::unique_ptr<Connection> writer_;
   std::mutex queueMutex_;
   std::condition_variable queued_;

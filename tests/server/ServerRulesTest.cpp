@@ -2,8 +2,11 @@
 // refuse without changing anything.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sqlite3.h>
 
 #include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 #include <vector>
@@ -491,6 +494,90 @@ TEST(ServerStorageTest, LargeAndRolledBackTransactionsReachTheFileAsCommitted) {
   EXPECT_EQ(countOf(*reopened, 'a'), 3000);
   EXPECT_EQ(countOf(*reopened, 'b'), 0);
   EXPECT_EQ(countOf(*reopened, 'c'), 5);
+  ServerLog::setQuiet(false);
+}
+
+// The pages the log holds now (another connection's passive checkpoint
+// reports it and changes nothing a reader could see).
+int logPagesOf(const std::string& path) {
+  sqlite3* db = nullptr;
+  int logPages = -1, copied = -1;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+      sqlite3_exec(db, "SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    // The server's own checkpoint may be running: asked again until it is not.
+    for (int attempt = 0; attempt < 1000 && logPages < 0; ++attempt) {
+      if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &copied) != SQLITE_OK)
+        logPages = -1;
+      if (logPages < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  sqlite3_close(db);
+  return logPages;
+}
+
+// A busy server always has someone reading, so the log would never start
+// again from its beginning by itself: it is started again once it is long,
+// and soon holds far fewer pages than were written through it.
+TEST(ServerStorageTest, TheLogStartsAgainWhileReadersNeverStop) {
+  ServerLog::setQuiet(true);
+  TempDir folder;
+  const std::string path = folder.path() + "game.db";
+  std::string error;
+  SqliteStorage::Tuning tuning;
+  tuning.checkpointEvery = std::chrono::milliseconds(20);
+  tuning.restartLogPages = 64;
+  std::unique_ptr<SqliteStorage> storage = SqliteStorage::open(path, error, tuning);
+  ASSERT_TRUE(storage) << error;
+  ASSERT_EQ(storage->transact([](StorageTransaction& tx) {
+    tx.execute("CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT NOT NULL)");
+    return true;
+  }),
+            Storage::Outcome::Committed);
+  // Two readers in relay: each leaves its read only once the other has begun
+  // a newer one, so that someone is reading at every moment.
+  std::atomic<bool> writing{true};
+  std::atomic<int> entered[2] = {0, 0};
+  std::vector<std::thread> readers;
+  for (int i = 0; i < 2; ++i)
+    readers.emplace_back([&, i] {
+      while (writing)
+        storage->read([&](StorageTransaction& tx) {
+          tx.query("SELECT MAX(id) FROM notes");
+          const int other = entered[1 - i].load();
+          ++entered[i];
+          while (writing && entered[1 - i].load() == other) std::this_thread::yield();
+          return true;
+        });
+    });
+  // The writer never pauses; the log's length is looked at beside it.
+  std::atomic<int> rows{0};
+  std::thread writer([&] {
+    const std::string body(2000, 'n');  // about two pages of 1 KiB
+    while (writing)
+      if (storage->transact([&](StorageTransaction& tx) {
+            tx.execute("INSERT INTO notes (body) VALUES (?)", {body});
+            return true;
+          }) == Storage::Outcome::Committed)
+        ++rows;
+  });
+  const auto start = std::chrono::steady_clock::now();
+  int logPages = 0;
+  do {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    logPages = logPagesOf(path);
+  } while ((rows < 2000 || logPages >= rows) &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(10));
+  const int written = rows;
+  writing = false;
+  writer.join();
+  for (std::thread& reader : readers) reader.join();
+  EXPECT_LT(logPages, written) << "the log still holds every page written";
+  int64_t kept = 0;
+  storage->read([&](StorageTransaction& tx) {
+    kept = tx.query("SELECT COUNT(*) FROM notes")[0].integer(0);
+    return true;
+  });
+  EXPECT_EQ(kept, rows.load());
   ServerLog::setQuiet(false);
 }
 
