@@ -10,8 +10,9 @@
 
 namespace {
 
-constexpr int kFrameHeaderSize = 24;        // before each page in the log
-constexpr std::size_t kMaxHeld = 4u << 20;  // written at once beyond this
+constexpr int kFrameHeaderSize = 24;            // before each page in the log
+constexpr std::size_t kMaxHeld = 4u << 20;      // written at once beyond this
+constexpr std::size_t kFirstHold = 256u << 10;  // taken on a log's first write (readers never write)
 // The default layer writes less than 128 KiB per call (it masks the length
 // with 0x1ffff and gives up on a write of none).
 constexpr std::size_t kMaxWrite = 0x1f000;
@@ -23,8 +24,9 @@ struct LogFile {
   sqlite3_file base;  // base.pMethods: the buffering methods
   sqlite3_file* real;
   std::vector<unsigned char>* held;
-  sqlite3_int64 heldAt;  // file offset of held[0]
-  bool commitFrameOpen;  // the header just held was a commit frame's
+  sqlite3_int64 heldAt;          // file offset of held[0]
+  bool commitFrameOpen;          // the header just held was a commit frame's
+  sqlite3_int64 pageExpectedAt;  // where the page of the header just held goes; -1: none
 };
 
 sqlite3_vfs* defaultVfs() { return sqlite3_vfs_find(nullptr); }
@@ -60,25 +62,33 @@ int logRead(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) 
 
 // A commit frame's header carries the database size after the commit in its
 // bytes 4 to 7; other frames carry zero there.
-bool isCommitHeader(const void* data, int amount) {
-  if (amount != kFrameHeaderSize) return false;
+bool isCommitHeader(const void* data) {
   const auto* bytes = static_cast<const unsigned char*>(data);
   return (bytes[4] | bytes[5] | bytes[6] | bytes[7]) != 0;
 }
 
 int logWrite(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
   LogFile* log = logOf(file);
-  std::vector<unsigned char>& held = *log->held;
-  const bool appends = !held.empty() && offset == log->heldAt + static_cast<sqlite3_int64>(held.size());
-  if (!appends) {
-    // Anything written elsewhere goes after what is held, in order.
+  // A frame is written as its header, then its page right after it; any
+  // other write (the log's own header, a page rewritten in place, a shape a
+  // later SQLite might use) goes straight through, after what is held.
+  const bool framePage = log->pageExpectedAt >= 0 && offset == log->pageExpectedAt;
+  const bool frameHeader = !framePage && amount == kFrameHeaderSize;
+  log->pageExpectedAt = frameHeader ? offset + kFrameHeaderSize : -1;
+  if (!framePage && !frameHeader) {
     if (const int rc = flush(log); rc != SQLITE_OK) return rc;
+    return log->real->pMethods->xWrite(log->real, data, amount, offset);
+  }
+  std::vector<unsigned char>& held = *log->held;
+  if (held.empty() || offset != log->heldAt + static_cast<sqlite3_int64>(held.size())) {
+    if (const int rc = flush(log); rc != SQLITE_OK) return rc;
+    if (held.capacity() == 0) held.reserve(kFirstHold);
     log->heldAt = offset;
   }
   const auto* bytes = static_cast<const unsigned char*>(data);
   held.insert(held.end(), bytes, bytes + amount);
-  if (isCommitHeader(data, amount)) {
-    log->commitFrameOpen = true;
+  if (frameHeader) {
+    log->commitFrameOpen = isCommitHeader(data);
     return SQLITE_OK;
   }
   // The commit frame's page is the transaction's last write: it all goes now.
@@ -174,7 +184,7 @@ int vfsOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int fla
     if (log->real->pMethods) log->real->pMethods->xClose(log->real);
     return SQLITE_NOMEM;
   }
-  log->held->reserve(256u << 10);
+  log->pageExpectedAt = -1;
   log->base.pMethods = &kLogMethods;
   return SQLITE_OK;
 }
