@@ -16,8 +16,8 @@ class AccountStore {
   AccountStore(StorageTransaction& tx, int64_t nowMs) : tx_(tx), now_(nowMs) {}
 
   std::optional<Account> load(int64_t userId);
-  // The same without the texts (platform, nickname, sign stay empty): for the
-  // rules of play, which read numbers only.
+  // The same without the texts (platform, nickname, sign stay empty) and the
+  // last login: for the rules of play, which read numbers only.
   std::optional<Account> loadProgress(int64_t userId);
   // The same account brought up to the present without writing it back (for
   // a read-only transaction).

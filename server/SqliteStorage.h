@@ -32,15 +32,15 @@ struct sqlite3;
 // commit rather than two per page.
 class SqliteStorage : public Storage {
  public:
-  // Opens (creating when absent) and checks the file and lays out the tables.
-  // Null, with the reason in `error`, when the file cannot be opened, is not a
-  // database or fails the integrity check; nothing in it is changed then.
   struct Tuning {
     // How often the log is copied back into the database.
     std::chrono::milliseconds checkpointEvery{500};
     // The log's length, in pages, at which it is started again.
     int restartLogPages = 65536;
   };
+  // Opens (creating when absent) and checks the file and lays out the tables.
+  // Null, with the reason in `error`, when the file cannot be opened, is not a
+  // database or fails the integrity check; nothing in it is changed then.
   static std::unique_ptr<SqliteStorage> open(const std::string& path, std::string& error);
   static std::unique_ptr<SqliteStorage> open(const std::string& path, std::string& error, Tuning tuning);
   ~SqliteStorage() override;
