@@ -52,11 +52,16 @@ struct StatementHash {
   }
 };
 
-int waitBriefly(void*, int attempt) {
-  if (attempt >= kBusyTimeoutMs * 10) return 0;
+int waitBriefly(void* steps, int attempt) {
+  if (attempt >= (steps ? *static_cast<const int*>(steps) : kBusyTimeoutMs * 10)) return 0;
   std::this_thread::sleep_for(std::chrono::microseconds(100));
   return 1;
 }
+
+// Starting the log again waits for readers for at most 20 ms: a reader that
+// holds on longer (another program reading the file) only delays it.
+constexpr auto kRestartWait = std::chrono::milliseconds(20);
+constexpr int kRestartWaitSteps = 200;  // steps of waitBriefly
 }  // namespace
 
 class SqliteStorage::Connection : public StorageTransaction {
@@ -273,7 +278,8 @@ void SqliteStorage::checkpoint() {
   // Passive: copies what no reader still needs, without blocking writers.
   int logPages = 0, copied = 0;
   sqlite3_wal_checkpoint_v2(checkpointer_->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &copied);
-  if (logPages >= tuning_.restartLogPages) restartWanted_ = true;
+  if (logPages >= tuning_.restartLogPages && std::chrono::steady_clock::now() >= restartNotBefore_.load())
+    restartWanted_ = true;
 }
 
 std::unique_ptr<SqliteStorage::Connection> SqliteStorage::connect(std::string& error) {
@@ -373,6 +379,7 @@ void SqliteStorage::giveBackReader(Connection* reader) {
 }
 
 Storage::Outcome SqliteStorage::read(const Work& work) {
+  const ReadGate::Pass pass(readGate_);
   std::string error;
   Connection* reader = borrowReader(error);
   if (!reader) {
@@ -401,7 +408,29 @@ SqliteStorage::WriterLoad SqliteStorage::writerLoad() const {
   load.batches = batches_.load();
   load.works = works_.load();
   load.cpuNanoseconds = writerCpuNs_.load();
+  load.logRestarts = logRestarts_.load();
+  load.logRestartsHeldUp = logRestartsHeldUp_.load();
   return load;
+}
+
+void SqliteStorage::restartLog() {
+  // This process's reads are short: they are let finish and held back for
+  // the moment the start takes. Another program's read may hold the log for
+  // longer; it is waited for briefly, then the start is tried again later.
+  const auto deadline = std::chrono::steady_clock::now() + kRestartWait;
+  int rc = SQLITE_BUSY;
+  if (readGate_.close(deadline)) {
+    sqlite3_busy_handler(writer_->handle(), waitBriefly, const_cast<int*>(&kRestartWaitSteps));
+    rc = sqlite3_wal_checkpoint_v2(writer_->handle(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+    sqlite3_busy_handler(writer_->handle(), waitBriefly, nullptr);
+    readGate_.open();
+  }
+  if (rc == SQLITE_OK) {
+    ++logRestarts_;
+  } else {
+    ++logRestartsHeldUp_;
+    restartNotBefore_ = std::chrono::steady_clock::now() + tuning_.restartRetryAfter;
+  }
 }
 
 void SqliteStorage::runBatch(const std::vector<Pending*>& batch) {
@@ -412,7 +441,7 @@ void SqliteStorage::runBatch(const std::vector<Pending*>& batch) {
   // wait for itself) waits the moment it takes for the readers to move to the
   // database file, and the log starts again. The checkpoint just done leaves
   // little to copy.
-  if (restartWanted_.exchange(false)) writer_->run("PRAGMA wal_checkpoint(RESTART)");
+  if (restartWanted_.exchange(false)) restartLog();
   writeBatch(batch);
   writerCpuNs_ += threadCpuNanoseconds() - cpuBefore;
   ++batches_;

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "ReadGate.h"
 #include "Storage.h"
 
 struct sqlite3;
@@ -37,6 +38,9 @@ class SqliteStorage : public Storage {
     std::chrono::milliseconds checkpointEvery{500};
     // The log's length, in pages, at which it is started again.
     int restartLogPages = 65536;
+    // After a start that another program's read held up, the next is tried
+    // this much later.
+    std::chrono::milliseconds restartRetryAfter{5000};
   };
   // Opens (creating when absent) and checks the file and lays out the tables.
   // Null, with the reason in `error`, when the file cannot be opened, is not a
@@ -58,6 +62,8 @@ class SqliteStorage : public Storage {
     uint64_t batches = 0;  // commits
     uint64_t works = 0;    // transactions run in them
     uint64_t cpuNanoseconds = 0;
+    uint64_t logRestarts = 0;        // the log started again from its beginning
+    uint64_t logRestartsHeldUp = 0;  // tries that readers held up
   };
   WriterLoad writerLoad() const;
 
@@ -77,12 +83,16 @@ class SqliteStorage : public Storage {
   void checkpointLoop();
   // Copies the log back; asks the writer to start it again once it is long.
   void checkpoint();
+  // Starts the log again (on the writer, between transactions).
+  void restartLog();
   Connection* borrowReader(std::string& error);
   void giveBackReader(Connection* reader);
 
   std::string path_;
   const Tuning tuning_;
   std::atomic<bool> restartWanted_{false};  // the log is long
+  // After a start that readers held up, the next is not tried before this.
+  std::atomic<std::chrono::steady_clock::time_point> restartNotBefore_{};
   std::unique_ptr<Connection> writer_;
   std::mutex queueMutex_;
   std::condition_variable queued_;
@@ -90,9 +100,10 @@ class SqliteStorage : public Storage {
   bool stopping_ = false;
   bool writing_ = false;       // a batch holds the writer connection
   bool writerAsleep_ = false;  // the writer thread waits on queued_
-  std::atomic<uint64_t> batches_{0}, works_{0}, writerCpuNs_{0};
+  std::atomic<uint64_t> batches_{0}, works_{0}, writerCpuNs_{0}, logRestarts_{0}, logRestartsHeldUp_{0};
   std::thread writerThread_;
 
+  ReadGate readGate_;  // closed while the log starts again
   std::mutex readersMutex_;
   std::vector<std::unique_ptr<Connection>> readers_;
   std::vector<Connection*> idleReaders_;

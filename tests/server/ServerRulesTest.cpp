@@ -526,6 +526,7 @@ TEST(ServerStorageTest, TheLogStartsAgainWhileReadersNeverStop) {
   SqliteStorage::Tuning tuning;
   tuning.checkpointEvery = std::chrono::milliseconds(20);
   tuning.restartLogPages = 64;
+  tuning.restartRetryAfter = std::chrono::milliseconds(50);
   std::unique_ptr<SqliteStorage> storage = SqliteStorage::open(path, error, tuning);
   ASSERT_TRUE(storage) << error;
   ASSERT_EQ(storage->transact([](StorageTransaction& tx) {
@@ -533,19 +534,15 @@ TEST(ServerStorageTest, TheLogStartsAgainWhileReadersNeverStop) {
     return true;
   }),
             Storage::Outcome::Committed);
-  // Two readers in relay: each leaves its read only once the other has begun
-  // a newer one, so that someone is reading at every moment.
+  // Four readers, each reading for a while: someone is reading at every
+  // moment but for a few microseconds now and then.
   std::atomic<bool> writing{true};
-  std::atomic<int> entered[2] = {0, 0};
   std::vector<std::thread> readers;
-  for (int i = 0; i < 2; ++i)
-    readers.emplace_back([&, i] {
+  for (int i = 0; i < 4; ++i)
+    readers.emplace_back([&] {
       while (writing)
-        storage->read([&](StorageTransaction& tx) {
-          tx.query("SELECT MAX(id) FROM notes");
-          const int other = entered[1 - i].load();
-          ++entered[i];
-          while (writing && entered[1 - i].load() == other) std::this_thread::yield();
+        storage->read([](StorageTransaction& tx) {
+          for (int query = 0; query < 50; ++query) tx.query("SELECT MAX(id) FROM notes");
           return true;
         });
     });
@@ -578,6 +575,52 @@ TEST(ServerStorageTest, TheLogStartsAgainWhileReadersNeverStop) {
     return true;
   });
   EXPECT_EQ(kept, rows.load());
+  ServerLog::setQuiet(false);
+}
+
+// Another program holding a read open on the file keeps the log from
+// starting again; the writer tries once, waits a moment, and goes on writing
+// without trying again for a while.
+TEST(ServerStorageTest, AReaderThatHoldsOnDelaysTheLogsStartOnlyOnce) {
+  ServerLog::setQuiet(true);
+  TempDir folder;
+  const std::string path = folder.path() + "game.db";
+  std::string error;
+  SqliteStorage::Tuning tuning;
+  tuning.checkpointEvery = std::chrono::milliseconds(20);
+  tuning.restartLogPages = 64;
+  std::unique_ptr<SqliteStorage> storage = SqliteStorage::open(path, error, tuning);
+  ASSERT_TRUE(storage) << error;
+  ASSERT_EQ(storage->transact([](StorageTransaction& tx) {
+    tx.execute("CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT NOT NULL)");
+    tx.execute("INSERT INTO notes (body) VALUES ('first')");
+    return true;
+  }),
+            Storage::Outcome::Committed);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(path.c_str(), &other, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN; SELECT COUNT(*) FROM notes;", nullptr, nullptr, nullptr), SQLITE_OK);
+  const std::string body(2000, 'n');
+  const auto start = std::chrono::steady_clock::now();
+  int rows = 1;
+  while (rows < 1000 || std::chrono::steady_clock::now() - start < std::chrono::milliseconds(200)) {
+    ASSERT_EQ(storage->transact([&](StorageTransaction& tx) {
+      tx.execute("INSERT INTO notes (body) VALUES (?)", {body});
+      return true;
+    }),
+              Storage::Outcome::Committed);
+    ++rows;
+  }
+  const SqliteStorage::WriterLoad load = storage->writerLoad();
+  EXPECT_EQ(load.logRestartsHeldUp, 1u) << "tried again and again while the reader held on";
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  int64_t kept = 0;
+  storage->read([&](StorageTransaction& tx) {
+    kept = tx.query("SELECT COUNT(*) FROM notes")[0].integer(0);
+    return true;
+  });
+  EXPECT_EQ(kept, rows);
   ServerLog::setQuiet(false);
 }
 
