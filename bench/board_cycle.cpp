@@ -18,6 +18,7 @@
 #include "game/GameScene.h"
 #include "tests/support/BoardTools.h"
 #include "tests/support/ColourFrames.h"
+#include "tests/support/GameDirector.h"
 
 namespace {
 
@@ -28,12 +29,7 @@ class Board {
  public:
   Board() {
     engine::setLogSink([](const std::string&) {});
-    auto* director = engine::Director::getInstance();
-    director->reset();
-    director->setFrameSize(720, 1280);
-    director->setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::ExactFit);
-    auto* scene = engine::Scene::create();
-    director->runWithScene(scene);
+    engine::Scene* scene = testing_support::startGameDirector();
     testing_support::addColourFrames();
     srand48(1);
     game = GameScene::create();

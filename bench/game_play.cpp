@@ -36,6 +36,7 @@
 #include "game/GameScene.h"
 #include "game/ProgressBar.h"
 #include "game/UserGameItem.h"
+#include "tests/support/GameDirector.h"
 #include "tests/support/ScratchFolder.h"
 
 // ---- allocation counter (this program only) ----
@@ -69,12 +70,7 @@ class Game {
     LocalSettings::setTutorialIndex(17);
     engine::SoundEngine::setInstance(std::make_unique<engine::NullSoundEngine>());
     AudioPlayer::sharePlayer()->init();
-    auto* director = engine::Director::getInstance();
-    director->reset();
-    director->setFrameSize(720, 1280);
-    director->setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::ExactFit);
-    director->setAnimationInterval(1.0 / 60);
-    director->runWithScene(engine::Scene::create());
+    testing_support::startGameDirector();
     // What the loading scene registers before any game: the block and head
     // atlases and the board's effects.
     auto* cache = engine::SpriteFrameCache::getInstance();
@@ -93,7 +89,7 @@ class Game {
     GameData::shareData()->init();
     DemoBot::lineUpDemoFight();
     srand48(42);
-    director->replaceScene(GameScene::scene(false));
+    engine::Director::getInstance()->replaceScene(GameScene::scene(false));
     host.step();
   }
   ~Game() {

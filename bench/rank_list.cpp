@@ -25,6 +25,7 @@
 #include "menu/GameRankLayer.h"
 #include "menu/MenuController.h"
 #include "menu/MenuScene.h"
+#include "tests/support/GameDirector.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -43,12 +44,7 @@ class Home {
   Home() {
     scratch_ = std::make_unique<ScratchFolder>();
     engine::UserDefault::destroyInstance();
-    engine::Director* director = engine::Director::getInstance();
-    director->reset();
-    director->setFrameSize(720, 1280);
-    director->setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::ExactFit);
-    director->setAnimationInterval(1.0 / 60);
-    director->runWithScene(engine::Scene::create());
+    testing_support::startGameDirector();
     LocalSettings::setTutorialIndex(17);
     engine::SoundEngine::setInstance(std::make_unique<engine::NullSoundEngine>());
     AudioPlayer::sharePlayer()->init();
@@ -67,7 +63,7 @@ class Home {
       user->addRankPlayerInfo(entry, user->weekRanking);
     }
     MenuScene::purge();
-    director->replaceScene(MenuScene::scene());
+    engine::Director::getInstance()->replaceScene(MenuScene::scene());
     home_ = GameRankLayer::create();
     MenuController::shareData()->pushAndClean(home_.get());
     host_.advance(1.0f);

@@ -33,6 +33,7 @@
 #include "menu/MenuScene.h"
 #include "net/CIdea.h"
 #include "net/DeploySettings.h"
+#include "tests/support/GameDirector.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -82,12 +83,7 @@ class Game {
  public:
   Game() {
     engine::UserDefault::destroyInstance();
-    engine::Director* director = engine::Director::getInstance();
-    director->reset();
-    director->setFrameSize(720, 1280);
-    director->setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::ExactFit);
-    director->setAnimationInterval(1.0 / 60);
-    director->runWithScene(engine::Scene::create());
+    testing_support::startGameDirector();
     LocalSettings::setTutorialIndex(17);
     engine::SoundEngine::setInstance(std::make_unique<engine::NullSoundEngine>());
     AudioPlayer::sharePlayer()->init();

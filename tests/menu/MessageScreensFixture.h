@@ -8,6 +8,7 @@
 
 #include "../net/GameServerPeer.h"
 #include "MenuFixture.h"
+#include "NodeOnScreen.h"
 #include "Protocol.pb.h"
 #include "account/NetData.h"
 #include "account/UserData.h"
@@ -80,11 +81,6 @@ class MessageScreensTest : public MenuTest {
     engine::ui::Widget* widget = group ? group->getWidgetByName(name) : nullptr;
     EXPECT_NE(widget, nullptr) << name;
     return widget;
-  }
-
-  static engine::Vec2 centreOf(engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
   }
 
   // A finger on the widget, and time for its press animation (half a second) and action.

@@ -10,6 +10,7 @@
 
 #include "DevServer.h"
 #include "MenuFixture.h"
+#include "NodeOnScreen.h"
 #include "account/NetData.h"
 #include "account/UserData.h"
 #include "account/UserMessageData.h"
@@ -102,10 +103,6 @@ class MessagesOnDevServerTest : public MenuTest {
     return layer;
   }
 
-  static engine::Vec2 centreOf(engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-  }
   // A finger on the widget, and time for its press animation and its action.
   void press(engine::Node* widget) {
     ASSERT_NE(widget, nullptr);

@@ -9,6 +9,7 @@
 
 #include "../net/GameServerPeer.h"
 #include "MenuFixture.h"
+#include "NodeOnScreen.h"
 #include "Protocol.pb.h"
 #include "account/NetData.h"
 #include "account/UserData.h"
@@ -116,10 +117,6 @@ class RankScreenTest : public MenuTest {
     return home;
   }
 
-  static engine::Vec2 centreOf(engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-  }
   // Presses a widget and lets its press animation run out, so its action happens.
   void press(engine::Node* widget) {
     ASSERT_NE(widget, nullptr);

@@ -6,6 +6,7 @@
 
 #include "DevServer.h"
 #include "MenuFixture.h"
+#include "NodeOnScreen.h"
 #include "account/NetData.h"
 #include "account/UserData.h"
 #include "account/UserMessageData.h"
@@ -69,10 +70,6 @@ class RankServerTest : public MenuTest {
     MenuController::shareData()->pushAndClean(home);
     host.advance(0.7f);
     return home;
-  }
-  static engine::Vec2 centreOf(engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
   }
   void press(engine::Node* widget) {
     ASSERT_NE(widget, nullptr);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "NodeOnScreen.h"
 #include "ScriptedGameServer.h"
 #include "account/NetData.h"
 #include "account/UserData.h"
@@ -110,10 +111,6 @@ class TitleScreenTest : public MenuTest {
   static std::string textOf(engine::Node* owner, const std::string& name) {
     auto* label = dynamic_cast<engine::ui::TextLabel*>(widget(owner, name));
     return label ? label->getText() : "<no label " + name + ">";
-  }
-  static engine::Vec2 centreOf(engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
   }
 
   // Taps the named widget where it shows, and lets its press animation end.

@@ -8,6 +8,7 @@
 
 #include "../menu/MenuFixture.h"
 #include "DevServer.h"
+#include "NodeOnScreen.h"
 #include "account/NetData.h"
 #include "account/UserData.h"
 #include "account/UserMessageData.h"
@@ -112,10 +113,6 @@ class RoadTest : public MenuTest {
     return dynamic_cast<MenuShopLayer*>(MenuController::shareData()->getCurrentLayer());
   }
 
-  static engine::Vec2 centreOf(engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-  }
   // Presses a widget and lets its press animation run out, so its action happens.
   void press(engine::Node* widget) {
     ASSERT_NE(widget, nullptr);

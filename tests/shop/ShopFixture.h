@@ -10,6 +10,7 @@
 
 #include "../menu/MenuFixture.h"
 #include "../net/GameServerPeer.h"
+#include "NodeOnScreen.h"
 #include "Protocol.pb.h"
 #include "account/NetData.h"
 #include "account/UserData.h"
@@ -46,10 +47,6 @@ class ShopScreenTest : public MenuTest {
     return stepUntil([menu] { return !menu->isWaitNetLayer(); });
   }
 
-  static engine::Vec2 centreOf(engine::Node* widget) {
-    const engine::Size size = widget->getContentSize();
-    return widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-  }
   // Presses a widget as a finger does and waits out its press animation.
   void press(engine::ui::Widget* widget) {
     ASSERT_NE(widget, nullptr);
